@@ -1,0 +1,40 @@
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+
+// Builds cell k: a panel on the bar window holding one self-sizing static
+// text. Size, position, character and colours come later.
+void Tfm_Main::BuildCell(int k) {
+  auto* panel = new ui::TPanel(this);
+  panel->SetParent(this);
+  panel->SetBevelOuter(ui::TBevelCut::bvNone);
+  panel->SetBevelWidth(1);
+  panel->SetBorderWidth(0);
+  panel->SetParentBackground(false);
+  panel->SetParentColor(false);
+  panel->SetCaption(u"");
+  panel->SetVisible(true);
+  panel->SetEnabled(true);
+
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  text->SetAlignment(ui::TAlignment::taCenter);
+  text->SetAutoSize(true);
+  text->SetBiDiMode(ui::TBiDiMode::bdLeftToRight);
+  text->SetColor(ui::clBtnFace);
+  text->SetParentBiDiMode(false);
+  text->SetTabOrder(0);
+  text->SetShowHint(true);
+  text->SetVisible(true);
+  text->SetTag(0);
+  text->SetParentFont(false);
+  text->SetParentColor(false);
+  text->SetParentShowHint(false);
+  text->Font().SetPitch(ui::TFontPitch::fpFixed);
+  text->Font().SetName(u"Microsoft Sans Serif");
+  text->Font().SetColor(ui::clWhite);
+  text->SetEnabled(true);
+  text->SetTransparent(false);
+
+  barState.arrCellPanel[k] = panel;
+  barState.arrCellText[k] = text;
+}

@@ -1,0 +1,139 @@
+#include "bar/QuorbelMain.h"
+
+#include "core/BarState.h"
+#include "core/BarTexts.h"
+#include "core/Quorbel.h"
+#include "core/QuorbelConfig.h"
+
+Tfm_Main* fm_Main = nullptr;
+
+namespace {
+
+// Design-time place of the bar before the first layout and the centring.
+constexpr int kDesignLeft = 471;
+constexpr int kDesignTop = 171;
+constexpr int kDesignClientWidth = 102;
+constexpr int kDesignClientHeight = 275;
+constexpr int kNullButtonEdge = 18;
+
+ui::TBitBtn* NewControlButton(Tfm_Main* form) {
+  auto* button = new ui::TBitBtn(form);
+  button->SetParent(form);
+  button->SetCaption(u"");
+  button->SetTabStop(false);
+  button->SetNumGlyphs(3);
+  return button;
+}
+
+}  // namespace
+
+Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
+    : ui::TForm(application), os_(os) {
+  SetBorderStyle(ui::TFormBorderStyle::bsDialog);
+  SetBorderIcons(ui::biHelp);
+  SetFormStyle(ui::TFormStyle::fsStayOnTop);
+  SetKeyPreview(true);
+  SetPosition(ui::TPosition::poScreenCenter);
+  SetShowHint(true);
+  SetColor(ui::clBtnFace);
+  Font().SetName(u"MS Sans Serif");
+  Font().SetHeight(-12);
+  Font().SetCharset(ui::kDefaultCharset);
+  SetBounds(kDesignLeft, kDesignTop, Width(), Height());
+  SetClientSize(kDesignClientWidth, kDesignClientHeight);
+
+  edx = new ui::TEdit(this);
+  edx->SetParent(this);
+  edx->SetVisible(false);
+  edx->SetTabStop(false);
+  edx->SetText(u"x");
+
+  btnAbout = NewControlButton(this);
+  btnAbout->SetModalResult(ui::mrClose);
+
+  btnEnd = NewControlButton(this);
+  btnEnd->SetLayout(ui::TButtonLayout::blGlyphRight);
+  btnEnd->SetCancel(true);
+  btnEnd->SetModalResult(ui::mrClose);
+
+  btnNull = new ui::TButton(this);
+  btnNull->SetParent(this);
+  btnNull->SetCaption(u"");
+  btnNull->SetTabStop(false);
+  btnNull->SetBounds(0, 0, kNullButtonEdge, kNullButtonEdge);
+
+  btnMini = NewControlButton(this);
+
+  timSendKeys = new ui::TTimer(this);
+  timSendKeys->SetEnabled(false);
+  timSendKeys->SetInterval(200);
+
+  timGetAA = new ui::TTimer(this);
+  timGetAA->SetInterval(400);
+  timGetAA->SetEnabled(true);
+
+  tx_x = new ui::TStaticText(this);
+  tx_x->SetParent(this);
+  tx_x->SetAlignment(ui::TAlignment::taCenter);
+  tx_x->SetAutoSize(false);
+  tx_x->SetParentFont(false);
+  tx_x->Font().SetColor(ui::clWhite);
+  tx_x->Font().SetHeight(-17);
+  tx_x->SetShowHint(true);
+
+  lblHead = new ui::TLabel(this);
+  lblHead->SetParent(this);
+  lblHead->SetCaption(u"");
+  lblHead->SetAutoSize(false);
+  lblHead->SetTransparent(false);
+  lblHead->SetColor(ui::clActiveCaption);
+
+  btnChangeCase = NewControlButton(this);
+  btnChangeCase->SetLayout(ui::TButtonLayout::blGlyphRight);
+  btnChangeCase->SetCancel(true);
+  btnChangeCase->SetModalResult(ui::mrClose);
+  btnChangeCase->SetVisible(false);
+
+  OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+}
+
+void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
+  barState.blnFirstActivation = true;
+  barState.blnCopiedByDblClick = false;
+  barState.blnVertical = true;
+  barState.blnUpperNext = true;
+  barState.bytColumnStep = 0;
+
+  tx_x->SetVisible(false);
+
+  for (int k = 1; k <= kCellCount; ++k) BuildCell(k);
+
+  barState.strLanguage = DetectInterfaceLanguage(os_);
+  SetupEditionCharacters(barState.arrCellText, barState.strLanguage, Application());
+
+  SetNewButtonSize(barState.bytButtonSize);
+  ResizeCells();
+  for (int k = 1; k <= kCellCount; ++k) {
+    barState.arrCellPanel[k]->SetColor(barState.arrCellText[k]->Color());
+  }
+
+  barState.bytCellsPerLine = 18;
+  barState.blnAboutShown = false;
+  HideTitlebar();
+
+  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
+  barState.strHintPhrase = texts.hintPhrase;
+  barState.strHintPhrase += u"Alt+0";
+  for (int k = 1; k <= kCellCount; ++k) {
+    ui::TStaticText* text = barState.arrCellText[k];
+    if (!text->Caption().empty()) text->SetHint(ComposeCellHint(text->Caption()));
+  }
+
+  SetCaption(barState.strTitle);
+  btnAbout->SetHint(std::u16string(texts.aboutWord) + barState.strTitle);
+  btnEnd->SetHint(std::u16string(texts.closeWord) + barState.strTitle);
+  btnMini->SetHint(std::u16string(texts.minimizeWord) + barState.strTitle);
+  btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
+
+  ShowBarVertical();
+}

@@ -1,0 +1,51 @@
+#include "core/BarTexts.h"
+
+#include <string>
+
+#include "core/BarState.h"
+#include "core/QuorbelConfig.h"
+
+namespace {
+
+constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ", u"Réduire ", u"A propos de ",
+                            u"Fermer ", u"Changer la casse (maj/min)"};
+constexpr TBarTexts kItalian{u"trascinare... (o tasti ", u"Ridurre ", u"A proposito di ",
+                             u"Chiudere ", u"Convertire in minusculo/maiuscolo"};
+constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ", u"Minimizar ", u"Acerca de ",
+                             u"Cerrar ", u"Convertir en mayúscula/minúscula"};
+constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ", u"Minimize ", u"About ", u"Close ",
+                             u"Change case (lower/upper)"};
+
+std::u16string Decimal(unsigned value) {
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
+}  // namespace
+
+const TBarTexts& BarTextsFor(std::u16string_view languageCode) {
+  switch (SelectTextLanguage(languageCode)) {
+    case TTextLanguage::French:
+      return kFrench;
+    case TTextLanguage::Italian:
+      return kItalian;
+    case TTextLanguage::Spanish:
+      return kSpanish;
+    case TTextLanguage::English:
+      break;
+  }
+  return kEnglish;
+}
+
+std::u16string ComposeCellHint(std::u16string_view text) {
+  std::u16string hint(text);
+  hint += u" - ";
+  hint += barState.strHintPhrase;
+  hint += Decimal(text.empty() ? 0u : static_cast<unsigned>(text.front()));
+  hint += u")";
+  return hint;
+}

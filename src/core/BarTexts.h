@@ -1,0 +1,20 @@
+// The bar's short texts in the four interface languages, and the cell hint.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TBarTexts {
+  std::u16string_view hintPhrase;
+  std::u16string_view minimizeWord;
+  std::u16string_view aboutWord;
+  std::u16string_view closeWord;
+  std::u16string_view changeCaseHint;
+};
+
+// The bar texts of a language code (exact "fr", "it", "es", otherwise English).
+const TBarTexts& BarTextsFor(std::u16string_view languageCode);
+
+// A cell's hint: its text, " - ", the hint phrase (barState.strHintPhrase),
+// the decimal code of its first character, then ")". `text` is not empty.
+std::u16string ComposeCellHint(std::u16string_view text);

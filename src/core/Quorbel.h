@@ -1,0 +1,20 @@
+// The edition: its title and the 36 characters of the bar with their colours
+// and fixed-case marks.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/BarState.h"
+#include "ui/TApplication.h"
+
+using TCellTexts = std::array<ui::TStaticText*, kCellCount + 1>;
+
+// The edition's title in the interface language (exact "fr", "it", "es",
+// otherwise English).
+std::u16string_view EditionTitle(std::u16string_view languageCode);
+
+// Sets barState.strTitle and the application title, and gives cells 1 to 36
+// their characters, colours and marks. Entry 0 of the table is never read.
+void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,
+                            ui::TApplication& application);

@@ -1,0 +1,39 @@
+// The operating-system services the program uses beyond its own windows,
+// named after the operations themselves. The Win32 implementation passes each
+// call straight through; tests use a simulated platform.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Types.h"
+
+namespace platform {
+
+using LCID = std::uint32_t;
+using LCTYPE = std::uint32_t;
+
+inline constexpr LCTYPE kLocaleSLanguage = 0x00000002u;
+inline constexpr LCTYPE kLocaleSAbbrevLangName = 0x00000003u;
+
+inline constexpr int kGwlStyle = -16;
+inline constexpr int kSmCyCaption = 4;
+
+class IPlatform {
+ public:
+  virtual ~IPlatform() = default;
+
+  // The locale of the calling thread; 0 when the system gives none.
+  virtual LCID GetThreadLocale() = 0;
+  // The locales EnumSystemLocalesW lists with LCID_SUPPORTED, in its order.
+  virtual std::vector<LCID> EnumSupportedLocales() = 0;
+  // GetLocaleInfoW for one locale and one item; empty when the system has none.
+  virtual std::u16string GetLocaleInfoW(LCID locale, LCTYPE type) = 0;
+
+  virtual std::int32_t GetWindowLongW(HWND window, int index) = 0;
+  virtual std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) = 0;
+  virtual int GetSystemMetrics(int index) = 0;
+};
+
+}  // namespace platform

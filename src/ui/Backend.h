@@ -1,0 +1,72 @@
+// The seam between the toolkit's controls and a window system. A control
+// holds its properties and events; its peer realises them (a real window on
+// Win32, a record in the headless backend) and reports what the user does by
+// calling the control's methods.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/TFont.h"
+#include "ui/Types.h"
+
+namespace ui {
+
+class TApplication;
+class TForm;
+class TTimer;
+class TWinControl;
+
+// What changed on a control, so that its peer can read the new value back.
+enum class TChange { Bounds, Text, Visible, Enabled, Color, Font, Hint, Style };
+
+class IWindowPeer {
+ public:
+  virtual ~IWindowPeer() = default;
+  virtual HWND Handle() const = 0;
+  virtual void Changed(TChange what) = 0;
+  // Repaints the window now, with its children and the labels it draws.
+  virtual void Repaint() = 0;
+  virtual void SetFocus() = 0;
+  virtual bool Focused() const = 0;
+};
+
+class IApplicationPeer {
+ public:
+  virtual ~IApplicationPeer() = default;
+  // The application's own top-level window, which owns every form.
+  virtual HWND Handle() const = 0;
+  virtual void TitleChanged() = 0;
+  // Runs the message loop until the application is terminated.
+  virtual void Run() = 0;
+  virtual void Terminate() = 0;
+  virtual void ProcessMessages() = 0;
+  virtual void Minimize() = 0;
+};
+
+class ITimerPeer {
+ public:
+  virtual ~ITimerPeer() = default;
+  // Starts, restarts or stops the timer after its Enabled or Interval changed.
+  virtual void Changed() = 0;
+};
+
+class IBackend {
+ public:
+  virtual ~IBackend() = default;
+  virtual std::unique_ptr<IApplicationPeer> CreateApplicationPeer(TApplication& app) = 0;
+  // Creates the window of a control whose parent (if any) already has one.
+  virtual std::unique_ptr<IWindowPeer> CreateWindowPeer(TWinControl& control) = 0;
+  virtual std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) = 0;
+
+  // Size of a single line of text in a font: its width and the font's cell height.
+  virtual TSize MeasureText(const TFont& font, std::u16string_view text) = 0;
+  virtual int ScreenPixelsPerInch() = 0;
+  // The work area of the monitor that holds the largest part of a rectangle.
+  virtual TRect WorkAreaFor(const TRect& screenRect) = 0;
+  // Outer size of a form whose client area has the given size.
+  virtual TSize OuterSizeForClient(const TForm& form, TSize client) = 0;
+  virtual void SetScreenCursor(TCursor cursor) = 0;
+};
+
+}  // namespace ui

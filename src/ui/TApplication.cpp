@@ -1,0 +1,54 @@
+#include "ui/TApplication.h"
+
+namespace ui {
+
+TApplication::TApplication(IBackend& backend)
+    : TComponent(backend), peer_(backend.CreateApplicationPeer(*this)) {}
+
+TApplication::~TApplication() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) (*it)->DoDestroy();
+  DestroyComponents();
+  forms_.clear();
+}
+
+void TApplication::SetTitle(std::u16string title) {
+  title_ = std::move(title);
+  peer_->TitleChanged();
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->Show();
+  if (!terminated_) peer_->Run();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  peer_->Terminate();
+}
+
+void TApplication::ProcessMessages() {
+  peer_->ProcessMessages();
+}
+
+void TApplication::Minimize() {
+  peer_->Minimize();
+}
+
+HWND TApplication::Handle() const {
+  return peer_->Handle();
+}
+
+void TApplication::SetScreenCursor(TCursor cursor) {
+  screenCursor_ = cursor;
+  Backend().SetScreenCursor(cursor);
+}
+
+void TApplication::DoActivate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TApplication::DoDeactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+}  // namespace ui

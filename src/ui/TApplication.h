@@ -1,0 +1,70 @@
+// The application: its hidden owner window (which carries the taskbar button
+// and the title), its forms, its message loop and its activation events.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/TComponent.h"
+#include "ui/TForm.h"
+
+namespace ui {
+
+class TApplication : public TComponent {
+ public:
+  explicit TApplication(IBackend& backend);
+  // Destroys the forms, firing each one's OnDestroy first, the last created first.
+  ~TApplication() override;
+
+  void Initialize() {}
+
+  const std::u16string& Title() const { return title_; }
+  void SetTitle(std::u16string title);
+
+  // Builds a form of class T, fires its OnCreate and stores it in `reference`;
+  // the first form created becomes the main form. The reference is set before
+  // OnCreate runs, as code inside OnCreate may read it.
+  template <class T, class... Args>
+  void CreateForm(T*& reference, Args&&... args) {
+    reference = new T(*this, std::forward<Args>(args)...);
+    forms_.push_back(reference);
+    reference->DoCreate();
+    if (mainForm_ == nullptr) mainForm_ = reference;
+  }
+
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form and runs the message loop until Terminate.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void ProcessMessages();
+  void Minimize();
+
+  // The application's own window.
+  HWND Handle() const;
+
+  TCursor ScreenCursor() const { return screenCursor_; }
+  void SetScreenCursor(TCursor cursor);
+
+  // Called by the peer when the application gains or loses activation among
+  // all applications.
+  void DoActivate();
+  void DoDeactivate();
+
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+
+ private:
+  std::unique_ptr<IApplicationPeer> peer_;
+  std::u16string title_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  TCursor screenCursor_ = crDefault;
+};
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "ui/TForm.h"
+
+#include "ui/TApplication.h"
+
+namespace ui {
+
+TForm::TForm(TApplication& application) : TWinControl(&application), application_(application) {
+  SetVisible(false);
+  CreateHandle();
+}
+
+TForm::~TForm() {
+  DestroyComponents();
+}
+
+void TForm::DoDestroy() {
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  Changed(TChange::Style);
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  Changed(TChange::Style);
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+  formStyle_ = style;
+  Changed(TChange::Style);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  const TSize outer = Backend().OuterSizeForClient(*this, {width, height});
+  SetBounds(Left(), Top(), outer.cx, outer.cy);
+}
+
+void TForm::Show() {
+  if (OnShow) OnShow(this);
+  if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+    const TRect work = Backend().WorkAreaFor(BoundsRect());
+    SetBounds(work.Left + (work.Width() - Width()) / 2, work.Top + (work.Height() - Height()) / 2,
+              Width(), Height());
+  }
+  shownOnce_ = true;
+  SetVisible(true);
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::DoActivate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::DoPaint() {
+  if (OnPaint) OnPaint(this);
+}
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+// Basic value types shared by the toolkit and the program: colours, geometry,
+// mouse and key state, and the event signatures controls fire.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The opaque window handle, declared as the Windows headers declare it so that
+// both definitions name the same type.
+struct HWND__;
+using HWND = HWND__*;
+
+namespace ui {
+
+// A 24-bit colour $00BBGGRR, or a system colour: the high byte set and the
+// system colour index in the low byte.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clSystemColor = 0xFF000000u;
+inline constexpr TColor clBlack = 0x00000000u;
+inline constexpr TColor clWhite = 0x00FFFFFFu;
+inline constexpr TColor clRed = 0x000000FFu;
+inline constexpr TColor clNavy = 0x00800000u;
+inline constexpr TColor clActiveCaption = clSystemColor | 2u;
+inline constexpr TColor clInactiveCaption = clSystemColor | 3u;
+inline constexpr TColor clWindow = clSystemColor | 5u;
+inline constexpr TColor clWindowText = clSystemColor | 8u;
+inline constexpr TColor clBtnFace = clSystemColor | 15u;
+inline constexpr TColor clBtnText = clSystemColor | 18u;
+
+constexpr bool IsSystemColor(TColor c) {
+  return (c & 0xFF000000u) == clSystemColor;
+}
+constexpr int SystemColorIndex(TColor c) {
+  return static_cast<int>(c & 0xFFu);
+}
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Shift state bits of a mouse or key event.
+using TShiftState = std::uint32_t;
+inline constexpr TShiftState ssShift = 1u << 0;
+inline constexpr TShiftState ssAlt = 1u << 1;
+inline constexpr TShiftState ssCtrl = 1u << 2;
+inline constexpr TShiftState ssLeft = 1u << 3;
+inline constexpr TShiftState ssRight = 1u << 4;
+inline constexpr TShiftState ssMiddle = 1u << 5;
+inline constexpr TShiftState ssDouble = 1u << 6;
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft };
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+// Screen cursors, with the values the windowing library gives them.
+using TCursor = int;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crHandPoint = -21;
+
+class TObject;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+
+// Root of everything that can be the sender of an event.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+}  // namespace ui

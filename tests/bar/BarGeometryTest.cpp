@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/BarFixture.h"
+
+namespace {
+
+using headless::BarFixture;
+
+TEST(Rounding, HalfUpAndHalfToEven) {
+  const std::pair<double, int> halfUp[] = {{3.5, 4},  {2.5, 3},  {0.0, 0},   {0.49, 0},
+                                           {-0.5, 0}, {-1.2, 0}, {-2.0, -1}, {-2.5, -2}};
+  for (const auto& [x, expected] : halfUp) EXPECT_EQ(RoundHalfUp(x), expected) << x;
+  const std::pair<double, int> halfEven[] = {{4.5, 4}, {5.5, 6},  {0.5, 0},   {1.5, 2}, {0.75, 1},
+                                             {0.6, 1}, {-0.5, 0}, {-1.5, -2}, {6.0, 6}};
+  for (const auto& [x, expected] : halfEven) EXPECT_EQ(RoundHalfEven(x), expected) << x;
+}
+
+TEST_F(BarFixture, SetNewButtonSizeAppliesThePresetTable) {
+  Tfm_Main& bar = Start();
+  struct Case {
+    int requested, size, bias, shrink;
+  };
+  const Case cases[] = {{36, 36, 5, 14}, {30, 30, 5, 12}, {18, 18, 3, 6}, {24, 24, 4, 8},
+                        {0, 24, 4, 8},   {17, 24, 4, 8},  {25, 24, 4, 8}, {255, 24, 4, 8}};
+  for (const Case& c : cases) {
+    bar.SetNewButtonSize(static_cast<std::uint8_t>(c.requested));
+    EXPECT_EQ(barState.bytButtonSize, c.size) << c.requested;
+    EXPECT_EQ(barState.intTextTopBias, c.bias) << c.requested;
+    EXPECT_EQ(barState.bytFontShrink, c.shrink) << c.requested;
+    EXPECT_EQ(barState.bytColumnStep, c.size) << c.requested;
+  }
+}
+
+struct Box {
+  int left, top, width, height;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+Box BoxOf(const ui::TControl& c) {
+  return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.left << ", " << b.top << ") " << b.width << " x " << b.height;
+}
+
+TEST_F(BarFixture, VerticalLayoutAtPreset24MatchesTheWorkedExample) {
+  Tfm_Main& bar = Start();
+  EXPECT_EQ(BoxOf(*bar.lblHead), (Box{1, 1, 48, 16}));
+  const std::pair<int, Box> cells[] = {{1, {1, 20, 24, 24}},   {2, {25, 20, 24, 24}},
+                                       {3, {1, 44, 24, 24}},   {4, {25, 44, 24, 24}},
+                                       {35, {1, 428, 24, 24}}, {36, {25, 428, 24, 24}}};
+  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.arrCellPanel[k]), box) << k;
+  EXPECT_EQ(BoxOf(*bar.btnMini), (Box{1, 454, 48, 16}));
+  EXPECT_EQ(BoxOf(*bar.btnChangeCase), (Box{1, 471, 48, 24}));
+  EXPECT_EQ(BoxOf(*bar.btnAbout), (Box{1, 496, 48, 24}));
+  EXPECT_EQ(BoxOf(*bar.btnEnd), (Box{1, 521, 48, 24}));
+  EXPECT_EQ(bar.Width(), 56);
+  EXPECT_EQ(bar.Height(), 552);
+  EXPECT_EQ(barState.intBarLength, 552);
+  EXPECT_EQ(bar.btnNull->Left(), 66);
+  EXPECT_TRUE(bar.btnChangeCase->Visible());
+}
+
+TEST_F(BarFixture, HorizontalLayoutAtPreset24MatchesTheWorkedExample) {
+  Tfm_Main& bar = Start();
+  bar.ShowBarHorizontal();
+  EXPECT_EQ(BoxOf(*bar.lblHead), (Box{1, 1, 16, 48}));
+  const std::pair<int, Box> cells[] = {{1, {20, 1, 24, 24}},   {2, {20, 25, 24, 24}},
+                                       {3, {44, 1, 24, 24}},   {4, {44, 25, 24, 24}},
+                                       {35, {428, 1, 24, 24}}, {36, {428, 25, 24, 24}}};
+  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.arrCellPanel[k]), box) << k;
+  EXPECT_EQ(BoxOf(*bar.btnMini), (Box{454, 1, 16, 48}));
+  EXPECT_EQ(BoxOf(*bar.btnChangeCase), (Box{471, 1, 24, 48}));
+  EXPECT_EQ(BoxOf(*bar.btnAbout), (Box{496, 1, 24, 48}));
+  EXPECT_EQ(BoxOf(*bar.btnEnd), (Box{521, 1, 24, 48}));
+  EXPECT_EQ(bar.Width(), 552);
+  EXPECT_EQ(bar.Height(), 56);
+  EXPECT_EQ(barState.intBarLength, 552);
+  EXPECT_EQ(bar.btnNull->Top(), 66);
+  EXPECT_FALSE(barState.blnVertical);
+}
+
+// The all-presets table: where the first cell row, btnMini and btnEnd begin
+// along the bar, the bar's length and its breadth.
+struct PresetRow {
+  int size, firstRow, mini, end, length, breadth;
+};
+constexpr PresetRow kPresets[] = {{18, 16, 342, 393, 418, 44},
+                                  {24, 20, 454, 521, 552, 56},
+                                  {30, 24, 566, 649, 686, 68},
+                                  {36, 28, 678, 777, 820, 80}};
+
+TEST_F(BarFixture, EveryPresetInBothOrientationsMatchesTheTable) {
+  Tfm_Main& bar = Start();
+  for (const PresetRow& p : kPresets) {
+    for (bool vertical : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << "preset " << p.size << (vertical ? " vertical" : " horizontal"));
+      bar.SetNewButtonSize(static_cast<std::uint8_t>(p.size));
+      if (vertical) {
+        bar.ShowBarVertical();
+      } else {
+        bar.ShowBarHorizontal();
+      }
+      bar.ResizeCells();
+      const int s = p.size;
+      const int r = s / 3;
+      // Along the bar and across it, whatever the orientation.
+      auto along = [&](const ui::TControl& c) { return vertical ? c.Top() : c.Left(); };
+      auto across = [&](const ui::TControl& c) { return vertical ? c.Left() : c.Top(); };
+      auto length = [&](const ui::TControl& c) { return vertical ? c.Height() : c.Width(); };
+      auto breadth = [&](const ui::TControl& c) { return vertical ? c.Width() : c.Height(); };
+
+      EXPECT_EQ(along(*bar.lblHead), 1);
+      EXPECT_EQ(length(*bar.lblHead), 2 * r);
+      EXPECT_EQ(breadth(*bar.lblHead), 2 * s);
+      for (int k = 1; k <= kCellCount; ++k) {
+        const ui::TPanel& cell = *barState.arrCellPanel[k];
+        EXPECT_EQ(along(cell), p.firstRow + (k - 1) / 2 * s) << "cell " << k;
+        EXPECT_EQ(across(cell), k % 2 == 1 ? 1 : s + 1) << "cell " << k;
+        EXPECT_EQ(cell.Width(), s);
+        EXPECT_EQ(cell.Height(), s);
+      }
+      const int lastRowEnd = along(*barState.arrCellPanel[36]) + s;
+      EXPECT_EQ(along(*bar.btnMini), p.mini);
+      EXPECT_EQ(along(*bar.btnMini), lastRowEnd + 2);
+      EXPECT_EQ(length(*bar.btnMini), 2 * r);
+      EXPECT_EQ(along(*bar.btnChangeCase), along(*bar.btnMini) + length(*bar.btnMini) + 1);
+      EXPECT_EQ(along(*bar.btnAbout), along(*bar.btnChangeCase) + s + 1);
+      EXPECT_EQ(along(*bar.btnEnd), p.end);
+      for (const ui::TControl* button : {static_cast<const ui::TControl*>(bar.btnMini),
+                                         static_cast<const ui::TControl*>(bar.btnChangeCase),
+                                         static_cast<const ui::TControl*>(bar.btnAbout),
+                                         static_cast<const ui::TControl*>(bar.btnEnd)}) {
+        EXPECT_EQ(across(*button), 1);
+        EXPECT_EQ(breadth(*button), 2 * s);
+      }
+      EXPECT_EQ(barState.intBarLength, p.length);
+      EXPECT_EQ(length(bar), p.length);
+      EXPECT_EQ(breadth(bar), p.breadth);
+      EXPECT_EQ(p.length, along(*bar.btnEnd) + length(*bar.btnEnd) + 7);
+      EXPECT_EQ(vertical ? bar.btnNull->Left() : bar.btnNull->Top(), p.breadth + 10);
+    }
+  }
+}
+
+TEST_F(BarFixture, TogglingTheOrientationTwiceRestoresEveryControlButBtnNull) {
+  Tfm_Main& bar = Start();
+  for (const PresetRow& p : kPresets) {
+    bar.SetNewButtonSize(static_cast<std::uint8_t>(p.size));
+    bar.ShowBarVertical();
+    bar.ResizeCells();
+    std::vector<Box> before;
+    for (ui::TControl* c : bar.Controls()) before.push_back(BoxOf(*c));
+    const Box formBefore = BoxOf(bar);
+
+    bar.ShowBarHorizontal();
+    bar.ShowBarVertical();
+
+    std::size_t i = 0;
+    for (ui::TControl* c : bar.Controls()) {
+      const Box after = BoxOf(*c);
+      if (c == bar.btnNull) {
+        EXPECT_EQ(after.left, before[i].left);
+        // btnNull keeps the top the horizontal layout gave it.
+        EXPECT_EQ(after.top, p.breadth + 10);
+      } else {
+        EXPECT_EQ(after, before[i]) << "control " << i << " at preset " << p.size;
+      }
+      ++i;
+    }
+    EXPECT_EQ(BoxOf(bar), formBefore);
+  }
+}
+
+TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
+  Tfm_Main& bar = Start();
+  bar.ShowBarHorizontal();
+  const int upward[] = {30, 36};
+  for (int expected : upward) {
+    bar.IncreaseBarSize();
+    EXPECT_EQ(barState.bytButtonSize, expected);
+    EXPECT_FALSE(barState.blnVertical);
+    EXPECT_EQ(bar.Width(), 21 * expected + 4 * (expected / 3) + 16);
+    EXPECT_EQ(barState.arrCellPanel[5]->Width(), expected);
+  }
+  // At 36 the step does nothing at all: no layout, no resizing.
+  bar.lblHead->SetLeft(99);
+  barState.arrCellPanel[1]->SetWidth(3);
+  bar.IncreaseBarSize();
+  EXPECT_EQ(barState.bytButtonSize, 36);
+  EXPECT_EQ(bar.lblHead->Left(), 99);
+  EXPECT_EQ(barState.arrCellPanel[1]->Width(), 3);
+
+  bar.ShowBarVertical();
+  const int downward[] = {30, 24, 18};
+  for (int expected : downward) {
+    bar.ReduceBarSize();
+    EXPECT_EQ(barState.bytButtonSize, expected);
+    EXPECT_TRUE(barState.blnVertical);
+    EXPECT_EQ(bar.Height(), 21 * expected + 4 * (expected / 3) + 16);
+    EXPECT_EQ(barState.arrCellPanel[36]->Height(), expected);
+  }
+  bar.lblHead->SetTop(77);
+  bar.ReduceBarSize();
+  EXPECT_EQ(barState.bytButtonSize, 18);
+  EXPECT_EQ(bar.lblHead->Top(), 77);
+
+  bar.IncreaseBarSize();
+  EXPECT_EQ(barState.bytButtonSize, 24);
+}
+
+TEST_F(BarFixture, CellFontHeightsAt96PixelsPerInch) {
+  Tfm_Main& bar = Start();
+  const std::pair<int, int> heights[] = {{18, 16}, {24, 21}, {30, 24}, {36, 29}};
+  for (const auto& [preset, height] : heights) {
+    bar.SetNewButtonSize(static_cast<std::uint8_t>(preset));
+    bar.ResizeCells();
+    for (int k = 1; k <= kCellCount; ++k) {
+      const ui::TStaticText& text = *barState.arrCellText[k];
+      EXPECT_EQ(text.Font().Height(), height) << "preset " << preset << " cell " << k;
+      EXPECT_EQ(text.Height(), height);
+    }
+  }
+}
+
+TEST_F(BarFixture, CharacterIsCentredWithTheWorkedExampleRounding) {
+  Tfm_Main& bar = Start();
+  // Preset 24 at 96 ppi: the headless font of cell height 21 is 13 wide.
+  ui::TStaticText& text = *barState.arrCellText[1];
+  ASSERT_EQ(text.Width(), 13);
+  ASSERT_EQ(text.Height(), 21);
+  EXPECT_EQ(text.Left(), 6);
+  EXPECT_EQ(text.Top(), 4);
+
+  text.SetAutoSize(false);
+  text.SetBounds(0, 0, 15, 21);
+  bar.CentreCellText(text);
+  EXPECT_EQ(text.Left(), 4);
+  EXPECT_EQ(text.Top(), 4);
+
+  // An empty text measures as nothing wide and centres without fault.
+  ui::TStaticText& empty = *barState.arrCellText[2];
+  empty.SetCaption(u"");
+  bar.CentreCellText(empty);
+  EXPECT_EQ(empty.Width(), 0);
+  EXPECT_EQ(empty.Left(), 12);
+}
+
+TEST(CellFontHeights, FollowThePixelsPerInchRule) {
+  struct Case {
+    int ppi;
+    int heights[4];  // presets 18, 24, 30, 36
+  };
+  const Case cases[] = {
+      {96, {16, 21, 24, 29}}, {120, {20, 27, 30, 37}}, {144, {0, 0, 0, 0}}, {192, {0, 0, 0, 0}}};
+  const int presets[] = {18, 24, 30, 36};
+  for (const Case& c : cases) {
+    barState = BarState{};
+    headless::HeadlessBackend backend(c.ppi);
+    headless::SimPlatform os(backend);
+    {
+      ui::TApplication application(backend);
+      StartQuorbel(application, os);
+      for (int i = 0; i < 4; ++i) {
+        fm_Main->SetNewButtonSize(static_cast<std::uint8_t>(presets[i]));
+        fm_Main->ResizeCells();
+        const ui::TStaticText& text = *barState.arrCellText[33];
+        EXPECT_EQ(text.Font().Height(), c.heights[i]) << c.ppi << " ppi, preset " << presets[i];
+        EXPECT_EQ(text.Height(), headless::HeadlessBackend::CellHeight(c.heights[i]));
+      }
+    }
+    fm_Main = nullptr;
+  }
+  barState = BarState{};
+}
+
+TEST_F(BarFixture, HideTitlebarLeavesAWindowWithoutCaptionBitsAlone) {
+  Tfm_Main& bar = Start();
+  for (std::uint32_t missing : {ui::styles::Border, ui::styles::Dlgframe}) {
+    const std::uint32_t style = ui::styles::Popup | (ui::styles::Caption & ~missing);
+    os.SetWindowLongW(bar.Handle(), platform::kGwlStyle, static_cast<std::int32_t>(style));
+    os.styleWrites.clear();
+    const int height = bar.Height();
+    bar.HideTitlebar();
+    EXPECT_TRUE(os.styleWrites.empty());
+    EXPECT_EQ(bar.Height(), height);
+  }
+
+  // Both caption bits: the border goes, the dialog frame stays, the height
+  // loses the caption.
+  os.SetWindowLongW(bar.Handle(), platform::kGwlStyle,
+                    static_cast<std::int32_t>(ui::styles::Popup | ui::styles::Caption | 0x1234u));
+  const int height = bar.Height();
+  bar.HideTitlebar();
+  EXPECT_EQ(static_cast<std::uint32_t>(os.GetWindowLongW(bar.Handle(), platform::kGwlStyle)),
+            ui::styles::Popup | ui::styles::Dlgframe | ui::styles::DsModalframe | 0x1234u);
+  EXPECT_EQ(bar.Height(), height - headless::SimPlatform::kCaptionHeight);
+
+  // A borderless window is never touched.
+  bar.SetBorderStyle(ui::TFormBorderStyle::bsNone);
+  os.styleWrites.clear();
+  bar.HideTitlebar();
+  EXPECT_TRUE(os.styleWrites.empty());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "support/BarFixture.h"
+#include "ui/WindowStyles.h"
+
+namespace {
+
+using headless::BarFixture;
+namespace styles = ui::styles;
+
+TEST_F(BarFixture, BarStateAfterStartUp) {
+  Start();
+  EXPECT_EQ(barState.bytButtonSize, 24);
+  EXPECT_EQ(barState.intTextTopBias, 4);
+  EXPECT_EQ(barState.bytFontShrink, 8);
+  EXPECT_EQ(barState.bytColumnStep, 24);
+  EXPECT_EQ(barState.bytCellsPerLine, 18);
+  EXPECT_TRUE(barState.blnVertical);
+  EXPECT_TRUE(barState.blnUpperNext);
+  EXPECT_TRUE(barState.blnFirstActivation);
+  EXPECT_FALSE(barState.blnAboutShown);
+  EXPECT_FALSE(barState.blnSuppressClick);
+  EXPECT_FALSE(barState.blnCopiedByDblClick);
+  EXPECT_EQ(barState.intBarLength, 552);
+  EXPECT_EQ(barState.strLanguage, u"en");
+  EXPECT_EQ(barState.strHintPhrase, u"drag and drop me... (or keys Alt+0");
+  EXPECT_TRUE(barState.strEditionSuffix.empty());
+}
+
+TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
+  Tfm_Main& bar = Start();
+  EXPECT_EQ(barState.arrCellText[0], nullptr);
+  EXPECT_EQ(barState.arrCellPanel[0], nullptr);
+  for (int k = 1; k <= kCellCount; ++k) {
+    ui::TStaticText* text = barState.arrCellText[k];
+    ui::TPanel* panel = barState.arrCellPanel[k];
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Parent(), &bar);
+    EXPECT_EQ(panel->Owner(), &bar);
+    EXPECT_EQ(text->Parent(), panel);
+    EXPECT_EQ(text->Owner(), panel);
+    EXPECT_EQ(panel->BevelOuter(), ui::TBevelCut::bvNone);
+    EXPECT_EQ(panel->Color(), text->Color()) << "cell " << k;
+    EXPECT_EQ(text->Alignment(), ui::TAlignment::taCenter);
+    EXPECT_TRUE(text->AutoSize());
+    EXPECT_TRUE(text->ShowHint());
+    EXPECT_EQ(text->Font().Name(), u"Microsoft Sans Serif");
+    EXPECT_EQ(text->Font().Pitch(), ui::TFontPitch::fpFixed);
+    EXPECT_FALSE(text->Hint().empty()) << "cell " << k;
+    EXPECT_NE(text->Handle(), nullptr);
+  }
+  EXPECT_FALSE(bar.tx_x->Visible());
+  EXPECT_EQ(bar.btnChangeCase->Hint().find(barState.strTitle), std::u16string::npos);
+}
+
+TEST_F(BarFixture, ApplicationTitleIsTheEnglishTitleUntilTheBarIsCreated) {
+  application = std::make_unique<ui::TApplication>(backend);
+  application->SetTitle(u"Quorbel - Russian");
+  EXPECT_EQ(application->Title(), u"Quorbel - Russian");
+  StartWithLocaleName(u"Italiano");
+  EXPECT_EQ(application->Title(), u"Quorbel - Russo");
+  EXPECT_EQ(application->MainForm(), fm_Main);
+  EXPECT_EQ(fm_Main->Caption(), barState.strTitle);
+}
+
+TEST_F(BarFixture, BarWindowLosesItsTitleBarButKeepsTheDialogFrame) {
+  Tfm_Main& bar = Start();
+  const auto style =
+      static_cast<std::uint32_t>(os.GetWindowLongW(bar.Handle(), platform::kGwlStyle));
+  EXPECT_EQ(style & styles::Border, 0u);
+  EXPECT_EQ(style & styles::Dlgframe, styles::Dlgframe);
+  EXPECT_EQ(style & styles::DsModalframe, styles::DsModalframe);
+  EXPECT_EQ(ui::WindowStylesOf(bar).exStyle & styles::ExTopmost, styles::ExTopmost);
+  ASSERT_EQ(os.styleWrites.size(), 1u);
+}
+
+TEST_F(BarFixture, DestroyingTheApplicationDestroysEveryWindow) {
+  Start();
+  EXPECT_GT(backend.WindowCount(), 36u * 2);
+  application.reset();
+  EXPECT_EQ(backend.WindowCount(), 0u);
+}
+
+}  // namespace

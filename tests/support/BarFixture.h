@@ -1,0 +1,46 @@
+// A started bar on the headless backend and the simulated platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/Program.h"
+#include "support/HeadlessBackend.h"
+#include "support/SimPlatform.h"
+#include "ui/TApplication.h"
+
+namespace headless {
+
+class BarFixture : public ::testing::Test {
+ protected:
+  explicit BarFixture(int pixelsPerInch = 96) : backend(pixelsPerInch), os(backend) {}
+
+  void SetUp() override { barState = BarState{}; }
+  void TearDown() override {
+    application.reset();
+    fm_Main = nullptr;
+  }
+
+  // Runs the program entry up to the message loop.
+  Tfm_Main& Start() {
+    application = std::make_unique<ui::TApplication>(backend);
+    StartQuorbel(*application, os);
+    return *fm_Main;
+  }
+
+  // Starts with the thread locale named `name` on an English system.
+  Tfm_Main& StartWithLocaleName(const std::u16string& name) {
+    os.locales = {{0x0401, u"XYZ", name}};
+    os.threadLocale = 0x0401;
+    return Start();
+  }
+
+  HeadlessBackend backend;
+  SimPlatform os;
+  std::unique_ptr<ui::TApplication> application;
+};
+
+}  // namespace headless

@@ -1,0 +1,64 @@
+// A window system without windows: controls get numbered handles, a table
+// records each window's styles, and text is measured by a fixed rule so that
+// layouts come out the same on every machine.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "ui/Backend.h"
+#include "ui/WindowStyles.h"
+
+namespace headless {
+
+struct HeadlessWindow {
+  ui::TWinControl* control = nullptr;
+  ui::TWindowStyles styles;
+};
+
+class HeadlessBackend : public ui::IBackend {
+ public:
+  // Cell height of a font whose height is 0 (the font system's default).
+  static constexpr int kDefaultCellHeight = 16;
+  // Height of the caption bar and width of each dialog frame edge.
+  static constexpr int kCaptionHeight = 18;
+  static constexpr int kDialogFrame = 3;
+
+  explicit HeadlessBackend(int pixelsPerInch = 96) : pixelsPerInch_(pixelsPerInch) {}
+
+  std::unique_ptr<ui::IApplicationPeer> CreateApplicationPeer(ui::TApplication& app) override;
+  std::unique_ptr<ui::IWindowPeer> CreateWindowPeer(ui::TWinControl& control) override;
+  std::unique_ptr<ui::ITimerPeer> CreateTimerPeer(ui::TTimer& timer) override;
+
+  // Width: (3 x cell height + 2) / 5 per character; height: the cell height,
+  // which is the height itself when positive, the height plus a fifth of it
+  // (rounded up) as internal leading when negative, and the default when 0.
+  ui::TSize MeasureText(const ui::TFont& font, std::u16string_view text) override;
+  int ScreenPixelsPerInch() override { return pixelsPerInch_; }
+  // One 1280 x 1024 monitor whose work area leaves 30 pixels for a taskbar.
+  ui::TRect WorkAreaFor(const ui::TRect& screenRect) override;
+  ui::TSize OuterSizeForClient(const ui::TForm& form, ui::TSize client) override;
+  void SetScreenCursor(ui::TCursor cursor) override { screenCursor_ = cursor; }
+
+  static int CellHeight(int fontHeight);
+
+  // The window behind a handle; null when there is none (any more).
+  HeadlessWindow* Window(HWND handle);
+  std::size_t WindowCount() const { return windows_.size(); }
+  ui::TCursor ScreenCursor() const { return screenCursor_; }
+
+ private:
+  friend class HeadlessWindowPeer;
+  friend class HeadlessApplicationPeer;
+  HWND Register(ui::TWinControl* control);
+  void Unregister(HWND handle) { windows_.erase(handle); }
+
+  int pixelsPerInch_;
+  std::uintptr_t nextHandle_ = 0x100;
+  std::map<HWND, HeadlessWindow> windows_;
+  ui::TCursor screenCursor_ = ui::crDefault;
+};
+
+}  // namespace headless

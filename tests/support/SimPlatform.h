@@ -1,0 +1,50 @@
+// A scripted operating system: a locale table, the window styles of the
+// headless backend's windows, system metrics, and a log of style writes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "support/HeadlessBackend.h"
+
+namespace headless {
+
+struct SimLocale {
+  platform::LCID id;
+  std::u16string abbreviation;
+  std::u16string name;
+};
+
+struct StyleWrite {
+  HWND window;
+  int index;
+  std::int32_t value;
+};
+
+class SimPlatform : public platform::IPlatform {
+ public:
+  static constexpr int kCaptionHeight = HeadlessBackend::kCaptionHeight;
+
+  explicit SimPlatform(HeadlessBackend& backend) : backend_(backend) {}
+
+  // A few locales as an English system names them; the thread locale is US English.
+  static std::vector<SimLocale> EnglishSystemLocales();
+
+  platform::LCID threadLocale = 0x0409;
+  std::vector<SimLocale> locales = EnglishSystemLocales();
+  std::vector<StyleWrite> styleWrites;
+
+  platform::LCID GetThreadLocale() override { return threadLocale; }
+  std::vector<platform::LCID> EnumSupportedLocales() override;
+  std::u16string GetLocaleInfoW(platform::LCID locale, platform::LCTYPE type) override;
+  std::int32_t GetWindowLongW(HWND window, int index) override;
+  std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) override;
+  int GetSystemMetrics(int index) override;
+
+ private:
+  HeadlessBackend& backend_;
+};
+
+}  // namespace headless

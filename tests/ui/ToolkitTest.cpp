@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "support/HeadlessBackend.h"
+#include "ui/Controls.h"
+#include "ui/MulDiv.h"
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+#include "ui/WindowStyles.h"
+
+namespace {
+
+TEST(MulDiv, RoundsHalfAwayFromZero) {
+  struct Case {
+    int a, b, c, expected;
+  };
+  const Case cases[] = {{16, 96, 72, 21}, {22, 96, 72, 29}, {3, 1, 2, 2},
+                        {-3, 1, 2, -2},   {5, 1, -2, -3},   {16, 120, 72, 27},
+                        {0, 96, 72, 0},   {7, 3, 0, -1},    {2000000000, 2, 4, 1000000000}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+  }
+}
+
+TEST(TFont, SizeAndHeightFollowThePixelsPerInch) {
+  ui::TFont font(96);
+  font.SetSize(12);
+  EXPECT_EQ(font.Height(), -16);
+  EXPECT_EQ(font.Size(), 12);
+  font.SetSize(-16);
+  EXPECT_EQ(font.Height(), 21);
+  font.SetSize(0);
+  EXPECT_EQ(font.Height(), 0);
+  ui::TFont large(144);
+  large.SetSize(12);
+  EXPECT_EQ(large.Height(), -24);
+}
+
+class Toolkit : public ::testing::Test {
+ protected:
+  headless::HeadlessBackend backend;
+  ui::TApplication application{backend};
+};
+
+TEST_F(Toolkit, ChildrenTakeTheirParentsFontUntilTheyChangeTheirOwn) {
+  auto* form = new ui::TForm(application);
+  form->Font().SetHeight(-12);
+  form->Font().SetName(u"MS Sans Serif");
+  auto* panel = new ui::TPanel(form);
+  panel->SetParent(form);
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  EXPECT_EQ(text->Font().Name(), u"MS Sans Serif");
+  EXPECT_EQ(text->Font().Height(), -12);
+
+  form->Font().SetHeight(-20);
+  EXPECT_EQ(text->Font().Height(), -20);
+
+  text->Font().SetHeight(30);
+  EXPECT_FALSE(text->ParentFont());
+  form->Font().SetHeight(-8);
+  EXPECT_EQ(text->Font().Height(), 30);
+}
+
+TEST_F(Toolkit, StaticTextSizesItselfToItsTextOnlyWithAutoSize) {
+  auto* form = new ui::TForm(application);
+  auto* text = new ui::TStaticText(form);
+  text->SetParent(form);
+  text->Font().SetHeight(21);
+  text->SetCaption(u"ab");
+  EXPECT_EQ(text->Width(), 26);
+  EXPECT_EQ(text->Height(), 21);
+  text->SetCaption(u"");
+  EXPECT_EQ(text->Width(), 0);
+  EXPECT_EQ(text->Height(), 21);
+
+  text->SetAutoSize(false);
+  text->SetBounds(2, 3, 40, 50);
+  text->SetCaption(u"abc");
+  EXPECT_EQ(text->Width(), 40);
+  EXPECT_EQ(text->Height(), 50);
+}
+
+TEST_F(Toolkit, ScreenCentredFormIsCentredInTheWorkAreaOnItsFirstShowOnly) {
+  auto* form = new ui::TForm(application);
+  form->SetPosition(ui::TPosition::poScreenCenter);
+  form->SetBounds(5, 5, 56, 552);
+  int shows = 0;
+  form->OnShow = [&](ui::TObject*) {
+    ++shows;
+    EXPECT_FALSE(form->Visible());
+  };
+  form->Show();
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(form->Visible());
+  EXPECT_EQ(form->Left(), (1280 - 56) / 2);
+  EXPECT_EQ(form->Top(), (994 - 552) / 2);
+
+  form->Hide();
+  form->SetLeft(10);
+  form->Show();
+  EXPECT_EQ(form->Left(), 10);
+  EXPECT_EQ(shows, 2);
+}
+
+TEST_F(Toolkit, DialogFormStylesAndClientSize) {
+  auto* form = new ui::TForm(application);
+  form->SetBorderStyle(ui::TFormBorderStyle::bsDialog);
+  form->SetBorderIcons(ui::biHelp);
+  form->SetFormStyle(ui::TFormStyle::fsStayOnTop);
+  const ui::TWindowStyles s = ui::WindowStylesOf(*form);
+  EXPECT_EQ(s.style & ui::styles::Caption, ui::styles::Caption);
+  EXPECT_EQ(s.style & ui::styles::DsModalframe, ui::styles::DsModalframe);
+  EXPECT_EQ(s.style & (ui::styles::Sysmenu | ui::styles::Minimizebox | ui::styles::Maximizebox),
+            0u);
+  EXPECT_EQ(s.exStyle & ui::styles::ExDlgmodalframe, ui::styles::ExDlgmodalframe);
+  EXPECT_EQ(s.exStyle & ui::styles::ExTopmost, ui::styles::ExTopmost);
+  EXPECT_EQ(backend.Window(form->Handle())->styles.exStyle, s.exStyle);
+
+  form->SetClientSize(102, 275);
+  EXPECT_EQ(form->Width(), 102 + 2 * headless::HeadlessBackend::kDialogFrame);
+  EXPECT_EQ(form->Height(), 275 + 2 * headless::HeadlessBackend::kDialogFrame +
+                                headless::HeadlessBackend::kCaptionHeight);
+}
+
+TEST_F(Toolkit, OwnersDestroyWhatTheyOwnAndChildrenLeaveTheirParents) {
+  const std::size_t baseline = backend.WindowCount();
+  auto* form = new ui::TForm(application);
+  auto* panel = new ui::TPanel(form);
+  panel->SetParent(form);
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  EXPECT_EQ(backend.WindowCount(), baseline + 3);
+  EXPECT_EQ(form->Controls().size(), 1u);
+
+  delete panel;
+  EXPECT_TRUE(form->Controls().empty());
+  EXPECT_EQ(backend.WindowCount(), baseline + 1);
+  delete form;
+  EXPECT_EQ(backend.WindowCount(), baseline);
+}
+
+TEST_F(Toolkit, MouseEventsReachTheirHandlers) {
+  auto* form = new ui::TForm(application);
+  auto* text = new ui::TStaticText(form);
+  text->SetParent(form);
+  std::vector<std::string> log;
+  text->OnMouseDown = [&](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift,
+                          int x, int y) {
+    EXPECT_EQ(sender, text);
+    log.push_back("down " + std::to_string(static_cast<int>(button)) + " " + std::to_string(shift) +
+                  " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  text->OnDblClick = [&](ui::TObject*) { log.push_back("dblclick"); };
+  text->MouseDown(ui::TMouseButton::mbRight, ui::ssShift, 3, 4);
+  text->DblClick();
+  EXPECT_EQ(log, (std::vector<std::string>{"down 1 1 3,4", "dblclick"}));
+}
+
+}  // namespace
