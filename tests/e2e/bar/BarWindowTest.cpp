@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,11 +88,13 @@ Box BoxOf(const RECT& r) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-// A bar started by the layout host, with one layout applied.
+// A bar started by the layout host with one layout applied, or by the
+// program itself.
 class RunningBar {
  public:
   explicit RunningBar(std::vector<std::wstring> arguments, LaunchOptions options = {})
       : process_(NextToThisProgram(L"quorbel_layout_host.exe"), arguments, options) {}
+  explicit RunningBar(const std::filesystem::path& program) : process_(program) {}
 
   testing::AssertionResult WaitForWindow() {
     if (!process_.Started()) return testing::AssertionFailure() << process_.StartError();
@@ -186,6 +189,21 @@ INSTANTIATE_TEST_SUITE_P(EveryPreset, BarLayout,
                            return std::to_string(std::get<0>(p.param).size) +
                                   (std::get<1>(p.param) ? "_vertical" : "_horizontal");
                          });
+
+TEST(QuorbelExe, StartsAsTheVerticalBarOfPreset24) {
+  RunningBar bar(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
+  ASSERT_TRUE(bar.WaitForWindow());
+  const inspect::WindowSnapshot s = bar.Snapshot();
+  EXPECT_EQ(s.caption, L"Quorbel - Russian");
+  EXPECT_EQ(BoxOf(s.windowRect).width, 56);
+  EXPECT_EQ(BoxOf(s.windowRect).height, 552);
+  const BarWindows w = Sort(s);
+  for (int k = 1; k <= kCells; ++k) {
+    ASSERT_NE(w.panel[k], nullptr) << "no cell shows character " << k;
+    EXPECT_EQ(BoxOf(w.panel[k]->rectInParent),
+              (Box{k % 2 == 1 ? 1 : 25, 20 + (k - 1) / 2 * 24, 24, 24}));
+  }
+}
 
 class BarAtStart : public testing::Test {
  protected:
