@@ -1,5 +1,7 @@
 #include "ui/TApplication.h"
 
+#include <algorithm>
+
 namespace ui {
 
 TApplication::TApplication(IBackend& backend)
@@ -49,6 +51,18 @@ void TApplication::DoActivate() {
 
 void TApplication::DoDeactivate() {
   if (OnDeactivate) OnDeactivate(this);
+}
+
+void TApplication::FormActivated(TForm& form) {
+  if (activeForm_ == &form) return;
+  activeForm_ = &form;
+  form.DoActivate();
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (mainForm_ == form) mainForm_ = nullptr;
+  if (activeForm_ == form) activeForm_ = nullptr;
 }
 
 }  // namespace ui

@@ -54,15 +54,25 @@ class TApplication : public TComponent {
   // all applications.
   void DoActivate();
   void DoDeactivate();
+  // Called by a form's peer whenever its window becomes the active window:
+  // fires the form's OnActivate when it was not already the application's
+  // active form (coming back from another application changes nothing).
+  void FormActivated(TForm& form);
+  TForm* ActiveForm() const { return activeForm_; }
 
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
 
  private:
+  friend class TForm;
+  // Forgets a form that is being destroyed.
+  void FormDestroyed(TForm* form);
+
   std::unique_ptr<IApplicationPeer> peer_;
   std::u16string title_;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
+  TForm* activeForm_ = nullptr;
   bool terminated_ = false;
   TCursor screenCursor_ = crDefault;
 };

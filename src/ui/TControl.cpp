@@ -88,6 +88,11 @@ void TControl::SetShowHint(bool value) {
   if (value == showHint_) return;
   showHint_ = value;
   Changed(TChange::Hint);
+  if (auto* self = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* child : self->Controls()) {
+      if (child->ParentShowHint()) child->ParentPropertiesChanged();
+    }
+  }
 }
 
 void TControl::SetParentShowHint(bool value) {

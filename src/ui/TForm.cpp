@@ -11,6 +11,7 @@ TForm::TForm(TApplication& application) : TWinControl(&application), application
 
 TForm::~TForm() {
   DestroyComponents();
+  application_.FormDestroyed(this);
 }
 
 void TForm::DoDestroy() {
@@ -46,6 +47,14 @@ void TForm::Show() {
   }
   shownOnce_ = true;
   SetVisible(true);
+}
+
+void TForm::Close() {
+  if (application_.MainForm() == this) {
+    application_.Terminate();
+  } else {
+    Hide();
+  }
 }
 
 void TForm::DoCreate() {

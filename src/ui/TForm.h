@@ -49,6 +49,9 @@ class TForm : public TWinControl {
   // position asks for it, and makes it visible.
   void Show();
   void Hide() { SetVisible(false); }
+  // Closes the form as its close box does: closing the main form terminates
+  // the application, closing any other form hides it.
+  void Close();
 
   // Fires OnCreate; called once by TApplication::CreateForm.
   void DoCreate();

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# CMake's emulator for the 64-bit Windows build: wine64-run.sh PROGRAM [ARGS...]
+# runs PROGRAM under wine64 and exits with its exit code.
+#
+# When QUORBEL_E2E_ENV names the env.sh of a running end-to-end environment
+# (tests/e2e/env/e2e-env.sh; ctest sets it for the e2e tests only), the
+# program runs on its display in its prefix. Otherwise it runs in a private
+# prefix, BUILD_DIR/wine/prefix64, created on first use, with Wine's null
+# display driver: windows can be created, nothing is shown, no X server is
+# needed.
+set -euo pipefail
+
+readonly wine=/usr/lib/wine/wine64
+readonly wineserver=/usr/lib/wine/wineserver64
+[ $# -ge 1 ] || {
+  echo "usage: $0 PROGRAM [ARGS...]" >&2
+  exit 64
+}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# The build tree is the nearest directory above the program with a CMakeCache.txt.
+build_dir() {
+  local dir
+  dir=$(cd "$(dirname "$1")" && pwd)
+  while [ "$dir" != / ] && [ ! -e "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ "$dir" != / ] && echo "$dir"
+}
+
+# settle_prefix SECONDS: waits for the Wine processes of the prefix to end
+# and ends those still running after SECONDS. wineserver saves the registry
+# when it exits either way.
+settle_prefix() {
+  timeout "$1" "$wineserver" -w || { "$wineserver" -k && "$wineserver" -w; }
+}
+
+# Whether QUORBEL_E2E_ENV names the env.sh of an environment still running.
+e2e_env_running() {
+  [ -n "${QUORBEL_E2E_ENV:-}" ] && [ -e "$QUORBEL_E2E_ENV" ] &&
+    (. "$QUORBEL_E2E_ENV" && kill -0 "$QUORBEL_E2E_XVFB_PID" 2>/dev/null)
+}
+
+if e2e_env_running; then
+  . "$QUORBEL_E2E_ENV"
+  export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64
+else
+  build=$(build_dir "$1") || {
+    echo "$0: $1 is not inside a CMake build tree" >&2
+    exit 70
+  }
+  unset DISPLAY
+  export WINEPREFIX=$build/wine/prefix64
+  mkdir -p "$build/wine"
+  exec 9>"$build/wine/prefix64.lock"
+  flock 9
+  if [ ! -e "$WINEPREFIX/.quorbel-ready" ]; then
+    echo "$0: creating the Wine prefix $WINEPREFIX" >&2
+    rm -rf "$WINEPREFIX"
+    # Without a display the desktop process of the setup may hang: it is
+    # kept from starting. Under qemu the first program may give up waiting
+    # for the setup, which goes on; the reg add shows that programs run.
+    {
+      WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d" "$wine" wineboot -i
+      settle_prefix 1800
+      "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f && settle_prefix 60
+    } 9>&- </dev/null >"$build/wine/wineboot64.log" 2>&1 || {
+      echo "$0: Wine could not create $WINEPREFIX (see $build/wine/wineboot64.log)" >&2
+      exit 70
+    }
+    touch "$WINEPREFIX/.quorbel-ready"
+  fi
+  exec 9>&-
+fi
+
+exec "$wine" "$@"

@@ -1,0 +1,138 @@
+#include "ui/win32/ApplicationWindow.h"
+
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/WindowClasses.h"
+
+namespace ui::win32 {
+namespace {
+
+void Dispatch(const MSG& msg) {
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+ApplicationWindow::ApplicationWindow(Win32Backend& backend, TApplication& app)
+    : backend_(backend), app_(app) {
+  // The application is still being built: its title comes with TitleChanged.
+  CreateWindowExW(0, kApplicationClass, L"",
+                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                  GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                  nullptr, nullptr, backend.Instance(), this);
+}
+
+ApplicationWindow::~ApplicationWindow() {
+  if (hwnd_ == nullptr) return;
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+}
+
+void ApplicationWindow::TitleChanged() {
+  SetWindowTextW(hwnd_, ToWide(app_.Title()).c_str());
+}
+
+void ApplicationWindow::Run() {
+  ShowWindow(hwnd_, SW_SHOWNA);
+  MSG msg;
+  while (!app_.Terminated() && GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+}
+
+void ApplicationWindow::Terminate() {
+  PostQuitMessage(0);
+}
+
+void ApplicationWindow::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Left for the message loop that is waiting for it.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    Dispatch(msg);
+  }
+}
+
+void ApplicationWindow::Minimize() {
+  HideForms();
+  ShowWindow(hwnd_, SW_MINIMIZE);
+}
+
+void ApplicationWindow::HideForms() {
+  if (formsHidden_) return;
+  formsHidden_ = true;
+  ShowOwnedPopups(hwnd_, FALSE);
+}
+
+void ApplicationWindow::WindowPosChanged() {
+  const bool iconic = IsIconic(hwnd_) != FALSE;
+  if (iconic_ && !iconic && formsHidden_) {
+    formsHidden_ = false;
+    ShowOwnedPopups(hwnd_, TRUE);
+  }
+  iconic_ = iconic;
+}
+
+LRESULT CALLBACK ApplicationWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATEAPP:
+      // Every top-level window of the thread receives it; only this one reports it.
+      if ((wParam != FALSE) == active_) return 0;
+      active_ = wParam != FALSE;
+      if (active_) {
+        app_.DoActivate();
+      } else {
+        app_.DoDeactivate();
+      }
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) HideForms();
+      break;
+    case WM_WINDOWPOSCHANGED:
+      WindowPosChanged();
+      break;
+    case WM_CLOSE:
+      if (TForm* main = app_.MainForm()) {
+        main->Close();
+      } else {
+        app_.Terminate();
+      }
+      return 0;
+    case WM_SETCURSOR:
+      if (backend_.ShowScreenCursor()) return TRUE;
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd_, &ps);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_NCDESTROY: {
+      const HWND hwnd = hwnd_;
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,46 @@
+// The application's own top-level window: zero-sized and never painted, it
+// carries the title and the taskbar button and owns every form. Also the
+// message loop.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/Backend.h"
+#include "ui/TApplication.h"
+
+namespace ui::win32 {
+
+class Win32Backend;
+
+class ApplicationWindow final : public IApplicationPeer {
+ public:
+  ApplicationWindow(Win32Backend& backend, TApplication& app);
+  ApplicationWindow(const ApplicationWindow&) = delete;
+  ApplicationWindow& operator=(const ApplicationWindow&) = delete;
+  ~ApplicationWindow() override;
+
+  HWND Handle() const override { return hwnd_; }
+  void TitleChanged() override;
+  void Run() override;
+  void Terminate() override;
+  void ProcessMessages() override;
+  void Minimize() override;
+
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The forms disappear with the minimised window they belong to and come
+  // back when it is restored.
+  void HideForms();
+  void WindowPosChanged();
+
+  Win32Backend& backend_;
+  TApplication& app_;
+  HWND hwnd_ = nullptr;
+  bool active_ = false;
+  bool formsHidden_ = false;
+  bool iconic_ = false;
+};
+
+}  // namespace ui::win32

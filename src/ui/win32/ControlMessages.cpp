@@ -1,0 +1,231 @@
+// What a control's window receives: mouse input, painting, a form's
+// activation and moves, and the notifications of its children.
+#include "ui/win32/ControlWindow.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "ui/Controls.h"
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+#include "ui/win32/Painting.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace ui::win32 {
+
+LRESULT CALLBACK ControlWindow::ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->HandleMessage(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ControlWindow::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR /*id*/, DWORD_PTR self) {
+  return reinterpret_cast<ControlWindow*>(self)->HandleMessage(hwnd, message, wParam, lParam);
+}
+
+LRESULT ControlWindow::Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return IsSystemClass() ? DefSubclassProc(hwnd, message, wParam, lParam)
+                         : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<TMouseMessage> mouse = DecodeMouseMessage(message)) {
+    return Mouse(hwnd, message, wParam, lParam, *mouse);
+  }
+  LRESULT result = 0;
+  if (!IsSystemClass() && ChildNotification(message, wParam, lParam, result)) return result;
+  switch (message) {
+    case WM_SETCURSOR:
+      if (backend_.ShowScreenCursor()) return TRUE;
+      break;
+    case WM_CAPTURECHANGED:
+      leftPressed_ = false;
+      break;
+    case WM_ERASEBKGND:
+      if (!IsSystemClass()) return 1;
+      break;
+    case WM_PAINT:
+      if (IsSystemClass()) break;
+      Paint(hwnd);
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      if (kind_ == TControlKind::Form) FormMoved();
+      break;
+    case WM_ACTIVATE:
+      if (kind_ == TControlKind::Form && LOWORD(wParam) != WA_INACTIVE) {
+        result = Default(hwnd, message, wParam, lParam);
+        auto& form = static_cast<TForm&>(control_);
+        form.Application().FormActivated(form);
+        return result;
+      }
+      break;
+    case WM_CLOSE:
+      if (kind_ == TControlKind::Form) {
+        // The window stays; the form decides whether it hides or the application ends.
+        static_cast<TForm&>(control_).Close();
+        return 0;
+      }
+      break;
+    case WM_NCDESTROY:
+      // Destroyed from outside the peer (with the window that owns it): forget it.
+      Detach();
+      break;
+    default:
+      break;
+  }
+  return Default(hwnd, message, wParam, lParam);
+}
+
+LRESULT ControlWindow::Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                             TMouseMessage mouse) {
+  const std::shared_ptr<bool> alive = alive_;
+  // An owner-drawn button takes the second press of a double-click as a
+  // press, so that quick clicks are not lost.
+  const bool asPress = kind_ == TControlKind::BitBtn && message == WM_LBUTTONDBLCLK;
+  const LRESULT result = Default(hwnd, asPress ? WM_LBUTTONDOWN : message, wParam, lParam);
+  if (!*alive) return result;
+  // Forms, panels and static texts click on a release inside after a press;
+  // buttons click through BN_CLICKED and capture the mouse themselves.
+  const bool clicksOnRelease = kind_ == TControlKind::Form || kind_ == TControlKind::Panel ||
+                               kind_ == TControlKind::StaticText;
+  const bool left = mouse.button == TMouseButton::mbLeft;
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
+  const TShiftState shift = ShiftStateOf(wParam);
+  switch (mouse.action) {
+    case TMouseAction::Down:
+      if (clicksOnRelease && left) {
+        SetCapture(hwnd);
+        leftPressed_ = true;
+      }
+      control_.MouseDown(mouse.button, shift, x, y);
+      break;
+    case TMouseAction::DoubleClick:
+      if (clicksOnRelease && left) SetCapture(hwnd);
+      if (left) {
+        control_.DblClick();
+        if (!*alive) return result;
+      }
+      control_.MouseDown(mouse.button, shift | ssDouble, x, y);
+      break;
+    case TMouseAction::Up: {
+      bool click = false;
+      if (clicksOnRelease && left) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        click = leftPressed_ && PtInRect(&client, POINT{x, y});
+        leftPressed_ = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+      }
+      if (click) {
+        control_.Click();
+        if (!*alive) return result;
+      }
+      control_.MouseUp(mouse.button, shift, x, y);
+      break;
+    }
+  }
+  return result;
+}
+
+void ControlWindow::Paint(HWND hwnd) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillColor(dc, client, control_.Color());
+  if (kind_ == TControlKind::Panel) {
+    const auto& panel = static_cast<const TPanel&>(control_);
+    PaintBevel(dc, client, panel.BevelOuter(), panel.BevelWidth());
+    PaintText(dc, client, panel.Caption(), font_.get(), panel.Font().Color(),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  PaintLabels(dc, control_, backend_.Fonts());
+  // The handler may destroy the form; the paint ends on the saved handle.
+  if (kind_ == TControlKind::Form) static_cast<TForm&>(control_).DoPaint();
+  EndPaint(hwnd, &ps);
+}
+
+void ControlWindow::FormMoved() {
+  if (hwnd_ == nullptr || IsIconic(hwnd_)) return;
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  control_.BoundsChangedByWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+bool ControlWindow::ChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  HWND child = nullptr;
+  switch (message) {
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      child = reinterpret_cast<HWND>(lParam);
+      break;
+    case WM_DRAWITEM:
+      if (lParam != 0) child = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
+      break;
+    default:
+      return false;
+  }
+  ControlWindow* peer = backend_.PeerOf(child);
+  if (peer == nullptr || GetParent(child) != hwnd_) return false;
+  switch (message) {
+    case WM_COMMAND:
+      peer->Command(HIWORD(wParam));
+      result = 0;
+      return true;
+    case WM_DRAWITEM:
+      if (peer->kind_ != TControlKind::BitBtn) return false;
+      PaintPushButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), peer->control_.Caption(),
+                      peer->font_.get(), peer->control_.Font().Color());
+      result = TRUE;
+      return true;
+    default:
+      if (peer->kind_ != TControlKind::StaticText && peer->kind_ != TControlKind::Edit) {
+        return false;
+      }
+      result = peer->ControlColor(reinterpret_cast<HDC>(wParam));
+      return true;
+  }
+}
+
+void ControlWindow::Command(WORD code) {
+  switch (kind_) {
+    case TControlKind::Button:
+    case TControlKind::BitBtn:
+      if (code == BN_CLICKED) control_.Click();
+      break;
+    case TControlKind::Edit:
+      if (code == EN_CHANGE) TextChangedByWindow();
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT ControlWindow::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorRefOf(control_.Font().Color()));
+  SetBkColor(dc, ColorRefOf(control_.Color()));
+  return reinterpret_cast<LRESULT>(brush_.Of(control_.Color()));
+}
+
+void ControlWindow::TextChangedByWindow() {
+  if (copyingText_ || hwnd_ == nullptr) return;
+  const int length = GetWindowTextLengthW(hwnd_);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
+  const std::shared_ptr<bool> alive = alive_;
+  copyingText_ = true;
+  control_.SetText(FromWide(text));
+  if (*alive) copyingText_ = false;
+}
+
+}  // namespace ui::win32

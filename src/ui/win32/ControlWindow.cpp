@@ -1,0 +1,215 @@
+#include "ui/win32/ControlWindow.h"
+
+#include <commctrl.h>
+
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+#include "ui/WindowStyles.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/WindowClasses.h"
+
+namespace ui::win32 {
+namespace {
+
+const wchar_t* ClassNameOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::Form:
+      return kFormClass;
+    case TControlKind::Panel:
+      return kPanelClass;
+    case TControlKind::StaticText:
+      return L"STATIC";
+    case TControlKind::Button:
+    case TControlKind::BitBtn:
+      return L"BUTTON";
+    case TControlKind::Edit:
+      return L"EDIT";
+    case TControlKind::Label:
+      break;
+  }
+  return nullptr;
+}
+
+// Style bits that belong to the window's state rather than to the control's styles.
+constexpr DWORD kStateStyles = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
+
+}  // namespace
+
+ControlWindow::ControlWindow(Win32Backend& backend, TWinControl& control)
+    : backend_(backend), control_(control), kind_(control.Kind()) {
+  Create();
+}
+
+ControlWindow::~ControlWindow() {
+  *alive_ = false;
+  const HWND hwnd = hwnd_;
+  Detach();
+  ownTooltip_.reset();
+  if (hwnd != nullptr) DestroyWindow(hwnd);
+}
+
+void ControlWindow::Create() {
+  const TWindowStyles styles = WindowStylesOf(control_);
+  DWORD style = styles.style;
+  HWND parent = nullptr;
+  if (kind_ == TControlKind::Form) {
+    parent = static_cast<TForm&>(control_).Application().Handle();
+  } else {
+    if (control_.Visible()) style |= WS_VISIBLE;
+    if (control_.Parent() != nullptr) parent = control_.Parent()->Handle();
+  }
+  if (!control_.Enabled()) style |= WS_DISABLED;
+  const TRect bounds = control_.BoundsRect();
+  const std::wstring text = ToWide(control_.Caption());
+  const HWND hwnd = CreateWindowExW(styles.exStyle, ClassNameOf(kind_), text.c_str(), style,
+                                    bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                                    parent, nullptr, backend_.Instance(), this);
+  if (hwnd == nullptr) return;
+  hwnd_ = hwnd;
+  if (IsSystemClass()) SetWindowSubclass(hwnd_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  backend_.Register(hwnd_, this);
+
+  if (kind_ == TControlKind::Form) {
+    ownTooltip_ = std::make_unique<TooltipWindow>(backend_.Instance(), parent);
+    tooltip_ = ownTooltip_->Handle();
+  } else if (const ControlWindow* form = backend_.PeerOf(GetAncestor(parent, GA_ROOT))) {
+    tooltip_ = form->TooltipHandle();
+  }
+  ApplyFont();
+  ApplyHint();
+  if (kind_ == TControlKind::Form) ApplyVisible();
+}
+
+void ControlWindow::Detach() {
+  if (hwnd_ == nullptr) return;
+  RemoveTool(tooltip_, hwnd_);
+  backend_.Unregister(hwnd_);
+  if (IsSystemClass()) {
+    RemoveWindowSubclass(hwnd_, SubclassProc, 0);
+  } else {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  }
+  hwnd_ = nullptr;
+}
+
+bool ControlWindow::IsSystemClass() const {
+  return kind_ != TControlKind::Form && kind_ != TControlKind::Panel;
+}
+
+void ControlWindow::Changed(TChange what) {
+  if (hwnd_ == nullptr) return;
+  switch (what) {
+    case TChange::Bounds:
+      ApplyBounds();
+      break;
+    case TChange::Text:
+      ApplyText();
+      break;
+    case TChange::Visible:
+      ApplyVisible();
+      break;
+    case TChange::Enabled:
+      EnableWindow(hwnd_, control_.Enabled());
+      break;
+    case TChange::Color:
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case TChange::Font:
+      ApplyFont();
+      break;
+    case TChange::Hint:
+      ApplyHint();
+      break;
+    case TChange::Style:
+      ApplyStyle();
+      break;
+  }
+}
+
+void ControlWindow::Repaint() {
+  if (hwnd_ == nullptr) return;
+  RedrawWindow(hwnd_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void ControlWindow::SetFocus() {
+  if (hwnd_ != nullptr) ::SetFocus(hwnd_);
+}
+
+bool ControlWindow::Focused() const {
+  return hwnd_ != nullptr && GetFocus() == hwnd_;
+}
+
+void ControlWindow::ApplyBounds() {
+  // A form's bounds are its outer rectangle on the screen, a child's are in
+  // its parent's client area.
+  const TRect b = control_.BoundsRect();
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (kind_ == TControlKind::Form) flags |= SWP_FRAMECHANGED;
+  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
+}
+
+void ControlWindow::ApplyText() {
+  if (copyingText_) return;
+  copyingText_ = true;
+  SetWindowTextW(hwnd_, ToWide(control_.Caption()).c_str());
+  copyingText_ = false;
+  if (kind_ != TControlKind::Form) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ControlWindow::ApplyVisible() {
+  if (kind_ == TControlKind::Form) {
+    ShowWindow(hwnd_, control_.Visible() ? SW_SHOW : SW_HIDE);
+  } else {
+    ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+void ControlWindow::ApplyFont() {
+  // The previous font stays alive until the window has let go of it.
+  const SharedFont previous = std::move(font_);
+  font_ = backend_.Fonts().Get(control_.Font());
+  if (IsSystemClass()) {
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  } else {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+}
+
+void ControlWindow::ApplyHint() {
+  SetTool(tooltip_, hwnd_, control_.ShowHint() ? std::u16string_view(control_.Hint()) : u"");
+}
+
+void ControlWindow::ApplyStyle() {
+  const TWindowStyles styles = WindowStylesOf(control_);
+  const auto style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
+  SetWindowLongW(hwnd_, GWL_STYLE,
+                 static_cast<LONG>((styles.style & ~kStateStyles) | (style & kStateStyles)));
+  // Topmost is a place in the z-order, which only SetWindowPos moves a window to.
+  const auto exStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
+  SetWindowLongW(
+      hwnd_, GWL_EXSTYLE,
+      static_cast<LONG>((styles.exStyle & ~DWORD{WS_EX_TOPMOST}) | (exStyle & WS_EX_TOPMOST)));
+  HWND after = nullptr;
+  UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+  if (kind_ != TControlKind::Form) {
+    flags |= SWP_NOZORDER;
+  } else if ((styles.exStyle & WS_EX_TOPMOST) != 0) {
+    after = HWND_TOPMOST;
+  } else {
+    after = HWND_NOTOPMOST;
+    // Wine places an owned window just above its owner, and while only
+    // topmost windows lie between the two that place is still among the
+    // topmost ones: the owner (the application's zero-sized window) goes to
+    // the bottom first.
+    if ((exStyle & WS_EX_TOPMOST) != 0) {
+      SetWindowPos(GetWindow(hwnd_, GW_OWNER), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+  SetWindowPos(hwnd_, after, 0, 0, 0, 0, flags);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,89 @@
+// The peer of a windowed control: its window, which realises the control's
+// properties and reports the user's actions to it. Forms and panels are
+// windows of our own classes; static texts, buttons and edits are the system
+// classes, subclassed. As a parent, a window hands its children's
+// notifications (commands, colours, owner drawing) to their peers.
+//
+// The peer detaches from its window before the window is destroyed, so that
+// no message reaches a control that is going away, and it never touches
+// itself after an event handler that may have destroyed it.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "ui/Backend.h"
+#include "ui/TControl.h"
+#include "ui/win32/Colors.h"
+#include "ui/win32/FontCache.h"
+#include "ui/win32/MouseInput.h"
+#include "ui/win32/Tooltips.h"
+
+namespace ui::win32 {
+
+class Win32Backend;
+
+class ControlWindow final : public IWindowPeer {
+ public:
+  ControlWindow(Win32Backend& backend, TWinControl& control);
+  ControlWindow(const ControlWindow&) = delete;
+  ControlWindow& operator=(const ControlWindow&) = delete;
+  ~ControlWindow() override;
+
+  HWND Handle() const override { return hwnd_; }
+  void Changed(TChange what) override;
+  void Repaint() override;
+  void SetFocus() override;
+  bool Focused() const override;
+
+  // The tooltip window of the form this window is on.
+  HWND TooltipHandle() const { return tooltip_; }
+
+  // The window procedure of our own classes, and the subclass procedure of the system ones.
+  static LRESULT CALLBACK ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+
+ private:
+  // ControlWindow.cpp: the window and its properties.
+  void Create();
+  void Detach();
+  bool IsSystemClass() const;
+  void ApplyBounds();
+  void ApplyText();
+  void ApplyVisible();
+  void ApplyFont();
+  void ApplyHint();
+  void ApplyStyle();
+
+  // ControlMessages.cpp: what the window receives.
+  LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TMouseMessage mouse);
+  void Paint(HWND hwnd);
+  void FormMoved();
+  // As a parent: passes a child's notification to the child's peer.
+  bool ChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // As a child: a command, a colour request or a drawing request sent to the parent.
+  void Command(WORD code);
+  LRESULT ControlColor(HDC dc);
+  void TextChangedByWindow();
+
+  Win32Backend& backend_;
+  TWinControl& control_;
+  const TControlKind kind_;
+  HWND hwnd_ = nullptr;
+  std::unique_ptr<TooltipWindow> ownTooltip_;
+  HWND tooltip_ = nullptr;
+  SharedFont font_;
+  ColorBrush brush_;
+  // A left press that a release inside the window turns into a click.
+  bool leftPressed_ = false;
+  // Text is being copied between the window and the control; no echo.
+  bool copyingText_ = false;
+  // Cleared on destruction; event handlers may destroy the peer.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace ui::win32

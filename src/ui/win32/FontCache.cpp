@@ -1,0 +1,46 @@
+#include "ui/win32/FontCache.h"
+
+#include <iterator>
+
+#include "ui/win32/Wide.h"
+
+namespace ui::win32 {
+namespace {
+
+BYTE PitchOf(TFontPitch pitch) {
+  switch (pitch) {
+    case TFontPitch::fpFixed:
+      return FIXED_PITCH;
+    case TFontPitch::fpVariable:
+      return VARIABLE_PITCH;
+    case TFontPitch::fpDefault:
+      break;
+  }
+  return DEFAULT_PITCH;
+}
+
+}  // namespace
+
+HFONT CreateFontOf(const TFont& font) {
+  const TFontStyles style = font.Style();
+  const std::wstring name = ToWide(font.Name()).substr(0, LF_FACESIZE - 1);
+  return CreateFontW(
+      font.Height(), 0, 0, 0, (style & fsBold) != 0 ? FW_BOLD : FW_NORMAL, (style & fsItalic) != 0,
+      (style & fsUnderline) != 0, (style & fsStrikeOut) != 0, font.Charset(), OUT_DEFAULT_PRECIS,
+      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, PitchOf(font.Pitch()) | FF_DONTCARE, name.c_str());
+}
+
+SharedFont FontCache::Get(const TFont& font) {
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    it = it->second.expired() ? fonts_.erase(it) : std::next(it);
+  }
+  const Key key{font.Name(), font.Height(), font.Style(), font.Charset(), font.Pitch()};
+  if (SharedFont shared = fonts_[key].lock()) return shared;
+  const HFONT handle = CreateFontOf(font);
+  if (handle == nullptr) return nullptr;
+  SharedFont shared(handle, [](HFONT f) { DeleteObject(f); });
+  fonts_[key] = shared;
+  return shared;
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,62 @@
+#include "ui/win32/Painting.h"
+
+#include "ui/win32/Colors.h"
+#include "ui/win32/Wide.h"
+
+namespace ui::win32 {
+
+void PaintText(HDC dc, RECT rect, std::u16string_view text, HFONT font, TColor color, UINT format) {
+  if (text.empty()) return;
+  const std::wstring wide = ToWide(text);
+  const HGDIOBJ previousFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF previousColor = SetTextColor(dc, ColorRefOf(color));
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, format);
+  SetTextColor(dc, previousColor);
+  SetBkMode(dc, previousMode);
+  if (previousFont != nullptr) SelectObject(dc, previousFont);
+}
+
+void PaintBevel(HDC dc, RECT rect, TBevelCut cut, int width) {
+  if (cut == TBevelCut::bvNone) return;
+  const UINT edge = cut == TBevelCut::bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
+  for (int i = 0; i < width && rect.right > rect.left && rect.bottom > rect.top; ++i) {
+    DrawEdge(dc, &rect, edge, BF_RECT);
+    InflateRect(&rect, -1, -1);
+  }
+}
+
+void PaintLabels(HDC dc, const TWinControl& parent, FontCache& fonts) {
+  for (const TControl* control : parent.Controls()) {
+    const auto* label = dynamic_cast<const TLabel*>(control);
+    if (label == nullptr || !label->Visible()) continue;
+    const TRect bounds = label->BoundsRect();
+    const RECT rect{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+    if (!label->Transparent()) FillColor(dc, rect, label->Color());
+    const SharedFont font = fonts.Get(label->Font());
+    const TColor color =
+        label->Enabled() ? label->Font().Color() : (clSystemColor | COLOR_GRAYTEXT);
+    PaintText(dc, rect, label->Caption(), font.get(), color, DT_LEFT | DT_EXPANDTABS);
+  }
+}
+
+void PaintPushButton(const DRAWITEMSTRUCT& item, std::u16string_view caption, HFONT font,
+                     TColor fontColor) {
+  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  RECT rect = item.rcItem;
+  UINT state = DFCS_BUTTONPUSH;
+  if (pushed) state |= DFCS_PUSHED;
+  if (disabled) state |= DFCS_INACTIVE;
+  DrawFrameControl(item.hDC, &rect, DFC_BUTTON, state);
+  if (pushed) OffsetRect(&rect, 1, 1);
+  PaintText(item.hDC, rect, caption, font, disabled ? clSystemColor | COLOR_GRAYTEXT : fontColor,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if ((item.itemState & ODS_FOCUS) != 0) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(item.hDC, &focus);
+  }
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,113 @@
+#include "ui/win32/Win32Backend.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "ui/TForm.h"
+#include "ui/WindowStyles.h"
+#include "ui/win32/ApplicationWindow.h"
+#include "ui/win32/ControlWindow.h"
+#include "ui/win32/ScreenCursor.h"
+#include "ui/win32/TimerWindow.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/WindowClasses.h"
+
+namespace ui::win32 {
+
+Win32Backend::Win32Backend() : Win32Backend(GetModuleHandleW(nullptr)) {}
+
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
+  INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  RegisterWindowClasses(instance);
+}
+
+std::unique_ptr<IApplicationPeer> Win32Backend::CreateApplicationPeer(TApplication& app) {
+  return std::make_unique<ApplicationWindow>(*this, app);
+}
+
+std::unique_ptr<IWindowPeer> Win32Backend::CreateWindowPeer(TWinControl& control) {
+  // A label has no window of its own: its parent paints it.
+  if (control.Kind() == TControlKind::Label) return nullptr;
+  return std::make_unique<ControlWindow>(*this, control);
+}
+
+std::unique_ptr<ITimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
+  return std::make_unique<TimerWindow>(instance_, timer);
+}
+
+TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
+  const SharedFont handle = fonts_.Get(font);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  SIZE size{};
+  const std::wstring wide = ToWide(text);
+  if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return {size.cx, metrics.tmHeight};
+}
+
+int Win32Backend::ScreenPixelsPerInch() {
+  const HDC dc = GetDC(nullptr);
+  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return ppi;
+}
+
+TRect Win32Backend::WorkAreaFor(const TRect& screenRect) {
+  const RECT rect{screenRect.Left, screenRect.Top, screenRect.Right, screenRect.Bottom};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info);
+  const RECT& work = info.rcWork;
+  return {work.left, work.top, work.right, work.bottom};
+}
+
+TSize Win32Backend::OuterSizeForClient(const TForm& form, TSize client) {
+  const TWindowStyles styles = WindowStylesOf(form);
+  RECT rect{0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&rect, styles.style, FALSE, styles.exStyle);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Win32Backend::SetScreenCursor(TCursor cursor) {
+  screenCursor_ = cursor;
+  if (cursor != crDefault) {
+    SetCursor(CursorHandleOf(cursor));
+    return;
+  }
+  // Back to each window's own cursor: ask the window under the mouse, when it is ours.
+  POINT point;
+  GetCursorPos(&point);
+  const HWND hwnd = WindowFromPoint(point);
+  if (hwnd == nullptr || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return;
+  const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  SendMessageW(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+}
+
+void Win32Backend::Register(HWND hwnd, ControlWindow* peer) {
+  peers_[hwnd] = peer;
+}
+
+void Win32Backend::Unregister(HWND hwnd) {
+  peers_.erase(hwnd);
+}
+
+ControlWindow* Win32Backend::PeerOf(HWND hwnd) const {
+  const auto it = peers_.find(hwnd);
+  return it == peers_.end() ? nullptr : it->second;
+}
+
+bool Win32Backend::ShowScreenCursor() const {
+  const HCURSOR cursor = CursorHandleOf(screenCursor_);
+  if (cursor == nullptr) return false;
+  SetCursor(cursor);
+  return true;
+}
+
+}  // namespace ui::win32

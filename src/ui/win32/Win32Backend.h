@@ -1,0 +1,58 @@
+// The toolkit's backend on the Win32 API: controls become real windows.
+// The program creates one before its TApplication:
+//   ui::win32::Win32Backend backend;
+//   ui::TApplication app(backend);
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "ui/Backend.h"
+#include "ui/win32/FontCache.h"
+
+namespace ui::win32 {
+
+class ControlWindow;
+
+class Win32Backend final : public IBackend {
+ public:
+  // For the module that created the process.
+  Win32Backend();
+  explicit Win32Backend(HINSTANCE instance);
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::unique_ptr<IApplicationPeer> CreateApplicationPeer(TApplication& app) override;
+  std::unique_ptr<IWindowPeer> CreateWindowPeer(TWinControl& control) override;
+  std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) override;
+
+  TSize MeasureText(const TFont& font, std::u16string_view text) override;
+  int ScreenPixelsPerInch() override;
+  TRect WorkAreaFor(const TRect& screenRect) override;
+  TSize OuterSizeForClient(const TForm& form, TSize client) override;
+  void SetScreenCursor(TCursor cursor) override;
+
+  HINSTANCE Instance() const { return instance_; }
+  FontCache& Fonts() { return fonts_; }
+
+  // The peers of the windows that exist now, by handle.
+  void Register(HWND hwnd, ControlWindow* peer);
+  void Unregister(HWND hwnd);
+  // The peer of one of our control windows; null for any other window.
+  ControlWindow* PeerOf(HWND hwnd) const;
+
+  // The answer of every window of ours to WM_SETCURSOR: sets the screen
+  // cursor and returns true, or returns false while it is crDefault.
+  bool ShowScreenCursor() const;
+
+ private:
+  HINSTANCE instance_;
+  FontCache fonts_;
+  std::unordered_map<HWND, ControlWindow*> peers_;
+  TCursor screenCursor_ = crDefault;
+};
+
+}  // namespace ui::win32

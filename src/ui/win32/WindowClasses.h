@@ -1,0 +1,16 @@
+// The window classes of the toolkit's own windows.
+#pragma once
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+inline constexpr wchar_t kApplicationClass[] = L"QuorbelApplication";
+inline constexpr wchar_t kFormClass[] = L"QuorbelForm";
+inline constexpr wchar_t kPanelClass[] = L"QuorbelPanel";
+inline constexpr wchar_t kTimerClass[] = L"QuorbelTimer";
+
+// Registers the classes; a class registered before stays as it is.
+void RegisterWindowClasses(HINSTANCE instance);
+
+}  // namespace ui::win32

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The display and Wine environment of the end-to-end tests.
+#
+#   e2e-env.sh start STATE_DIR [--win32]
+#   e2e-env.sh stop STATE_DIR
+#
+# start brings up Xvfb on a free display with openbox on it, a win64 Wine
+# prefix (created once, reused afterwards) served by a persistent wineserver,
+# and with --win32 also a win32 prefix for the 32-bit product (slow: 32-bit
+# Wine may run under qemu). It records every process it starts in
+# STATE_DIR/pids and writes STATE_DIR/env.sh, which the wine*-run.sh
+# emulators and the tests source. stop ends exactly those processes, and
+# with the wineservers the Windows programs still running in the prefixes.
+# Both are idempotent.
+set -euo pipefail
+
+readonly wine64=/usr/lib/wine/wine64
+readonly wine32=/usr/lib/wine/wine
+readonly wineserver=/usr/lib/wine/wineserver64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+usage() {
+  echo "usage: $0 start STATE_DIR [--win32] | stop STATE_DIR" >&2
+  exit 64
+}
+
+die() {
+  echo "e2e-env: $*" >&2
+  exit 1
+}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds or SECONDS pass.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# A pid file holds "PID EXECUTABLE"; the executable guards against pid reuse.
+pid_alive() {
+  local pid exe
+  [ -e "$1" ] || return 1
+  read -r pid exe <"$1"
+  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$exe" ] || return 1
+  # A zombie has ended even though its entry remains.
+  [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]
+}
+
+pid_gone() { ! pid_alive "$1"; }
+
+runs_program() { [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ]; }
+
+# record NAME PID PROGRAM: waits until the background job PID has become
+# PROGRAM, then records it.
+record() {
+  local exe
+  exe=$(readlink -f "$(command -v "$3")")
+  poll 10 runs_program "$2" "$exe" || die "$1 did not start (see $logs)"
+  echo "$2 $exe" >"$pids/$1"
+}
+
+running() {
+  pid_alive "$pids/xvfb" && pid_alive "$pids/openbox" && pid_alive "$pids/wineserver-prefix64"
+}
+
+start_display() {
+  local display_file=$state/display
+  rm -f "$display_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$display_file" 9>&- </dev/null >"$logs/xvfb.log" 2>&1 &
+  record xvfb $! Xvfb
+  poll 20 grep -q '^[0-9]' "$display_file" || die "Xvfb did not report a display (see $logs/xvfb.log)"
+  display=:$(head -n 1 "$display_file")
+  DISPLAY=$display openbox --sm-disable 9>&- </dev/null >"$logs/openbox.log" 2>&1 &
+  record openbox $! openbox
+  poll 20 window_manager_running || die "openbox did not take over $display (see $logs/openbox.log)"
+}
+
+window_manager_running() {
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# settle PREFIX SECONDS: waits for the Wine processes of the prefix to end
+# and ends those still running after SECONDS. wineserver saves the registry
+# when it exits either way.
+settle() {
+  WINEPREFIX=$1 timeout "$2" "$wineserver" -w ||
+    { WINEPREFIX=$1 "$wineserver" -k && WINEPREFIX=$1 "$wineserver" -w; }
+}
+
+# prepare_prefix NAME LOADER WINEARCH: creates the prefix once. Under qemu
+# the first program in a new prefix may give up waiting for Wine to set it
+# up, which goes on; what counts is that a program runs once the setup is
+# over. The marker is written only then, so an interrupted creation is redone.
+prepare_prefix() {
+  local name=$1 loader=$2 arch=$3 prefix=$state/$1 log=$logs/wineboot-$1.log
+  [ -e "$prefix/.quorbel-ready" ] && return 0
+  rm -rf "$prefix"
+  echo "e2e-env: creating the Wine prefix $prefix" >&2
+  WINEPREFIX=$prefix WINEARCH=$arch DISPLAY=$display "$loader" wineboot -i 9>&- </dev/null \
+    >"$log" 2>&1 || echo "e2e-env: wineboot gave up waiting; the setup goes on" >&2
+  settle "$prefix" 1800
+  WINEPREFIX=$prefix DISPLAY=$display "$loader" cmd.exe /c exit 9>&- </dev/null >>"$log" 2>&1 ||
+    die "Wine cannot run programs in $prefix (see $log)"
+  settle "$prefix" 60
+  touch "$prefix/.quorbel-ready"
+}
+
+# serve_prefix NAME LOADER: a persistent wineserver for the prefix, then one
+# program run so that the registry and the Wine system processes are loaded
+# before the first test starts.
+serve_prefix() {
+  local name=$1 loader=$2 prefix=$state/$1
+  WINEPREFIX=$prefix "$wineserver" -f -p 9>&- </dev/null >"$logs/wineserver-$name.log" 2>&1 &
+  record "wineserver-$name" $! "$wineserver"
+  # wineserver works in the directory where it creates its socket.
+  poll 20 test -S "/proc/$(cut -d' ' -f1 "$pids/wineserver-$name")/cwd/socket" ||
+    die "the wineserver of $prefix did not start"
+  WINEPREFIX=$prefix DISPLAY=$display "$loader" cmd.exe /c exit 9>&- </dev/null \
+    >"$logs/prime-$name.log" 2>&1 || die "Wine could not run a program in $prefix"
+}
+
+write_env() {
+  local tmp=$state/env.sh.tmp
+  {
+    printf 'export DISPLAY=%q\n' "$display"
+    printf 'export QUORBEL_E2E_STATE=%q\n' "$state"
+    printf 'export QUORBEL_E2E_XVFB_PID=%q\n' "$(cut -d' ' -f1 "$pids/xvfb")"
+    printf 'export QUORBEL_E2E_WINEPREFIX64=%q\n' "$state/prefix64"
+    if pid_alive "$pids/wineserver-prefix32"; then
+      printf 'export QUORBEL_E2E_WINEPREFIX32=%q\n' "$state/prefix32"
+    fi
+  } >"$tmp"
+  mv "$tmp" "$state/env.sh"
+}
+
+start() {
+  if running && [ -e "$state/env.sh" ]; then
+    display=$(sed -n 's/^export DISPLAY=//p' "$state/env.sh")
+  else
+    stop
+    start_display
+    prepare_prefix prefix64 "$wine64" win64
+    serve_prefix prefix64 "$wine64"
+  fi
+  if $want_win32 && ! pid_alive "$pids/wineserver-prefix32"; then
+    prepare_prefix prefix32 "$wine32" win32
+    serve_prefix prefix32 "$wine32"
+  fi
+  write_env
+  echo "e2e-env: display $display, state $state" >&2
+}
+
+stop_process() {
+  local file=$1 pid
+  pid_alive "$file" || return 0
+  read -r pid _ <"$file"
+  kill "$pid" 2>/dev/null || true
+  poll 10 pid_gone "$file" && return 0
+  kill -KILL "$pid" 2>/dev/null || true
+  poll 5 pid_gone "$file" || die "process $pid ($file) does not end"
+}
+
+stop() {
+  local name f
+  rm -f "$state/env.sh"
+  # Ending the wineserver of a prefix, recorded or started by a program run
+  # in it, ends the Windows processes of the prefix with it.
+  for name in prefix64 prefix32; do
+    [ -d "$state/$name" ] || continue
+    WINEPREFIX=$state/$name "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX=$state/$name timeout 20 "$wineserver" -w || true
+  done
+  for f in "$pids"/*; do
+    [ -e "$f" ] || continue
+    stop_process "$f"
+    rm -f "$f"
+  done
+}
+
+[ $# -ge 2 ] || usage
+command=$1
+state=$(mkdir -p "$2" && cd "$2" && pwd)
+shift 2
+want_win32=false
+for arg; do
+  case $arg in
+    --win32) want_win32=true ;;
+    *) usage ;;
+  esac
+done
+pids=$state/pids
+logs=$state/logs
+mkdir -p "$pids" "$logs"
+display=
+exec 9>"$state/lock"
+flock 9
+
+case $command in
+  start) start ;;
+  stop) stop ;;
+  *) usage ;;
+esac

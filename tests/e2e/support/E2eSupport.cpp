@@ -1,0 +1,362 @@
+#include "E2eSupport.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+
+#include "Inspector.h"
+
+namespace quorbel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr DWORD kPollIntervalMs = 10;
+constexpr DWORD kTerminateWaitMs = 5000;
+constexpr auto kAdoptTimeout = 20s;
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+constexpr wchar_t kLogPixels[] = L"LogPixels";
+constexpr char kUnixEnv[] = "/usr/bin/env";
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
+
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
+  wchar_t text[16];
+  const DWORD length =
+      GetEnvironmentVariableW(L"QUORBEL_E2E_TIME_SCALE", text, static_cast<DWORD>(std::size(text)));
+  const long scale = length > 0 && length < std::size(text) ? std::wcstol(text, nullptr, 10) : 1;
+  return scale > 1 ? timeout * scale : timeout;
+}
+
+std::string LastErrorText() {
+  const DWORD error = GetLastError();
+  char* buffer = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string text = "error " + std::to_string(error);
+  if (length > 0) text += ": " + std::string(buffer, length);
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+std::wstring EnvironmentValue(const wchar_t* name) {
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  value.resize(GetEnvironmentVariableW(name, value.data(), size));
+  return value;
+}
+
+std::wstring NameOf(std::wstring_view entry) {
+  // Entries such as "=C:=C:\dir" start with '='; their name runs to the second one.
+  return std::wstring(entry.substr(0, entry.find(L'=', 1)));
+}
+
+int CompareNames(std::wstring_view a, std::wstring_view b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE);
+}
+
+// The current environment with the extra variables set, as the sorted,
+// double-NUL-terminated block CreateProcessW takes.
+std::wstring EnvironmentBlock(const EnvironmentVariables& extra) {
+  std::vector<std::wstring> entries;
+  const std::unique_ptr<wchar_t, decltype(&FreeEnvironmentStringsW)> current(
+      GetEnvironmentStringsW(), &FreeEnvironmentStringsW);
+  for (const wchar_t* entry = current.get(); entry && *entry; entry += wcslen(entry) + 1) {
+    const std::wstring name = NameOf(entry);
+    const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const auto& variable) {
+      return CompareNames(variable.first, name) == CSTR_EQUAL;
+    });
+    if (!replaced) entries.emplace_back(entry);
+  }
+  for (const auto& [name, value] : extra) entries.push_back(name + L"=" + value);
+  std::sort(entries.begin(), entries.end(), [](const std::wstring& a, const std::wstring& b) {
+    return CompareNames(NameOf(a), NameOf(b)) == CSTR_LESS_THAN;
+  });
+
+  std::wstring block;
+  for (const std::wstring& entry : entries) block.append(entry).push_back(L'\0');
+  block.push_back(L'\0');
+  return block;
+}
+
+// Quoted the way CommandLineToArgvW (and Wine for Unix programs) splits it:
+// backslashes double only before a quote.
+std::wstring Quote(std::wstring_view argument) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted.push_back(c);
+  }
+  quoted.append(backslashes * 2, L'\\');
+  quoted.push_back(L'"');
+  return quoted;
+}
+
+std::wstring CommandLine(const std::filesystem::path& program,
+                         const std::vector<std::wstring>& arguments) {
+  std::wstring line = Quote(program.wstring());
+  for (const std::wstring& argument : arguments) line += L" " + Quote(argument);
+  return line;
+}
+
+// The DOS path through which a Windows program under Wine reaches a Unix file.
+std::wstring DosPathOfUnixFile(const char* unixPath) {
+  using ToDos = WCHAR*(CDECL*)(LPCSTR);
+  const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+  if (!toDos) return {};
+  WCHAR* dosPath = toDos(unixPath);
+  if (!dosPath) return {};
+  std::wstring path(dosPath);
+  HeapFree(GetProcessHeap(), 0, dosPath);
+  return path;
+}
+
+std::vector<DWORD> ProcessesNamed(const std::wstring& fileName) {
+  std::vector<DWORD> ids;
+  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (snapshot.get() == INVALID_HANDLE_VALUE) return ids;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
+       more = Process32NextW(snapshot.get(), &entry)) {
+    if (CompareNames(entry.szExeFile, fileName) == CSTR_EQUAL) ids.push_back(entry.th32ProcessID);
+  }
+  return ids;
+}
+
+std::optional<DWORD> ReadLogPixels() {
+  DWORD value = 0;
+  DWORD size = sizeof(value);
+  if (RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, nullptr, &value,
+                   &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool WriteLogPixels(DWORD dpi) {
+  return RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &dpi,
+                         sizeof(dpi)) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+testing::AssertionResult PollUntil(const std::function<bool()>& condition,
+                                   std::chrono::milliseconds timeout, std::string_view what) {
+  const std::chrono::milliseconds limit = Scaled(timeout);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return testing::AssertionFailure()
+             << "timed out after " << limit.count() << " ms waiting for " << what;
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, kPollIntervalMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
+                                 const std::vector<std::wstring>& arguments,
+                                 const LaunchOptions& options) {
+  const std::wstring commandLine = CommandLine(program, arguments);
+  if (options.unixLocale.empty()) {
+    Create(commandLine, options.environment, options.standardOutput);
+  } else {
+    CreateFromUnix(program, commandLine, options);
+  }
+  if (!Started()) startError_ = "cannot start " + ToUtf8(commandLine) + ": " + startError_;
+}
+
+void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariables& environment,
+                             HANDLE standardOutput) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  if (standardOutput) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = standardOutput;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  }
+  std::wstring block = EnvironmentBlock(environment);
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput != nullptr,
+                      CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &info)) {
+    startError_ = LastErrorText();
+    return;
+  }
+  if (info.hThread) CloseHandle(info.hThread);
+  handle_ = info.hProcess;
+  id_ = info.dwProcessId;
+}
+
+void LaunchedProcess::CreateFromUnix(const std::filesystem::path& program,
+                                     const std::wstring& commandLine,
+                                     const LaunchOptions& options) {
+  const std::wstring loader = EnvironmentValue(L"WINELOADER");
+  const std::wstring env = DosPathOfUnixFile(kUnixEnv);
+  if (loader.empty() || env.empty()) {
+    startError_ = "a Unix locale can only be chosen under Wine";
+    return;
+  }
+  // LANGUAGE would outrank LC_ALL for the language of messages.
+  std::wstring unixCommand = Quote(env) + L" -u LANGUAGE " + Quote(L"LC_ALL=" + options.unixLocale);
+  for (const auto& [name, value] : options.environment)
+    unixCommand += L" " + Quote(name + L"=" + value);
+  unixCommand += L" " + Quote(loader) + L" " + commandLine;
+
+  const std::wstring fileName = program.filename().wstring();
+  const std::vector<DWORD> before = ProcessesNamed(fileName);
+  Create(unixCommand, {}, options.standardOutput);
+  // Wine starts a Unix program without a handle to it; what counts is the
+  // Windows process the loader starts.
+  if (handle_) CloseHandle(handle_);
+  handle_ = nullptr;
+  if (!startError_.empty()) return;
+
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(kAdoptTimeout);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const DWORD id : ProcessesNamed(fileName)) {
+      if (std::find(before.begin(), before.end(), id) != before.end()) continue;
+      handle_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
+                            FALSE, id);
+      if (handle_) {
+        id_ = id;
+        return;
+      }
+    }
+    Sleep(1);
+  }
+  startError_ = "no new process " + ToUtf8(fileName) + " appeared";
+}
+
+LaunchedProcess::~LaunchedProcess() {
+  if (!Started()) return;
+  if (Running()) {
+    TerminateProcess(handle_, 1);
+    WaitForSingleObject(handle_, kTerminateWaitMs);
+  }
+  CloseHandle(handle_);
+}
+
+bool LaunchedProcess::Running() const {
+  return Started() && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> LaunchedProcess::WaitForExit(std::chrono::milliseconds timeout) const {
+  const auto limit = static_cast<DWORD>(Scaled(timeout).count());
+  if (!Started() || WaitForSingleObject(handle_, limit) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(handle_, &code);
+  return code;
+}
+
+testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
+                                         const std::vector<std::wstring>& arguments,
+                                         std::chrono::milliseconds timeout, CompletedRun& run) {
+  wchar_t directory[MAX_PATH];
+  wchar_t path[MAX_PATH];
+  if (!GetTempPathW(MAX_PATH, directory) || !GetTempFileNameW(directory, L"e2e", 0, path)) {
+    return testing::AssertionFailure() << "no temporary file for the output: " << LastErrorText();
+  }
+  SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+  const UniqueHandle output(CreateFileW(
+      path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (output.get() == INVALID_HANDLE_VALUE) {
+    return testing::AssertionFailure()
+           << "cannot create " << ToUtf8(path) << ": " << LastErrorText();
+  }
+
+  LaunchOptions options;
+  options.standardOutput = output.get();
+  const LaunchedProcess process(program, arguments, options);
+  if (!process.Started()) return testing::AssertionFailure() << process.StartError();
+  const std::optional<DWORD> code = process.WaitForExit(timeout);
+  if (!code) {
+    return testing::AssertionFailure()
+           << ToUtf8(program.wstring()) << " still runs after " << Scaled(timeout).count() << " ms";
+  }
+
+  run.exitCode = *code;
+  run.output.clear();
+  SetFilePointer(output.get(), 0, nullptr, FILE_BEGIN);
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(output.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    run.output.append(buffer, read);
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::milliseconds timeout,
+                                               HWND& window) {
+  inspect::WindowFilter filter;
+  filter.processId = processId;
+  window = nullptr;
+  return PollUntil(
+      [&] {
+        const std::vector<HWND> windows = inspect::FindTopLevelWindows(filter);
+        if (!windows.empty()) window = windows.front();
+        return window != nullptr;
+      },
+      timeout, "a visible top-level window of process " + std::to_string(processId));
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+std::filesystem::path NextToThisProgram(std::wstring_view fileName) {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = 0;
+  while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+         path.size()) {
+    path.resize(path.size() * 2);
+  }
+  path.resize(length);
+  return std::filesystem::path(path).parent_path() / fileName;
+}
+
+ScopedLogPixels::ScopedLogPixels(DWORD dpi) : previous_(ReadLogPixels()) {
+  applied_ = WriteLogPixels(dpi);
+}
+
+ScopedLogPixels::~ScopedLogPixels() {
+  if (!applied_) return;
+  if (previous_) {
+    WriteLogPixels(*previous_);
+  } else {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
+  }
+}
+
+}  // namespace quorbel::e2e

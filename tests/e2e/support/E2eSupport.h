@@ -1,0 +1,116 @@
+// Helpers for the Windows-side end-to-end test drivers: launching the
+// programs under test, waiting for them without fixed sleeps, and choosing
+// the regional and display settings they start with.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorbel::e2e {
+
+// Every timeout given to these helpers is multiplied by the environment
+// variable QUORBEL_E2E_TIME_SCALE when it is set, for hosts where Wine runs
+// slower than usual (32-bit Wine under qemu-i386, for one).
+
+// Calls condition until it holds or timeout passes, handling the calling
+// thread's messages in between. The failure names what was awaited.
+testing::AssertionResult PollUntil(const std::function<bool()>& condition,
+                                   std::chrono::milliseconds timeout, std::string_view what);
+
+// Variables added to, or replacing those of, the environment a program inherits.
+using EnvironmentVariables = std::vector<std::pair<std::wstring, std::wstring>>;
+
+struct LaunchOptions {
+  EnvironmentVariables environment;
+  // The Unix locale the program runs in, such as L"fr_FR.UTF-8"; empty to
+  // inherit. Wine gives a process the Windows user locale that matches its
+  // Unix locale, which must be installed on the host (locale -a).
+  std::wstring unixLocale;
+  // Where the program's standard output goes, when set; must be inheritable.
+  HANDLE standardOutput = nullptr;
+};
+
+// A running program; ended when the object goes away if it still runs then.
+//
+// Wine sets up a process's locale from the Unix environment it starts with,
+// and CreateProcessW passes the parent's Unix environment on unchanged: the
+// Windows environment block does not reach it. So a program with a
+// unixLocale is started from the Unix side, through env(1) and the Wine
+// loader, and adopted once it appears among the processes: such a program
+// must not exit on its own right after it starts.
+class LaunchedProcess {
+ public:
+  explicit LaunchedProcess(const std::filesystem::path& program,
+                           const std::vector<std::wstring>& arguments = {},
+                           const LaunchOptions& options = {});
+  ~LaunchedProcess();
+  LaunchedProcess(const LaunchedProcess&) = delete;
+  LaunchedProcess& operator=(const LaunchedProcess&) = delete;
+
+  bool Started() const { return handle_ != nullptr; }
+  // Why the program could not be started, with its command line.
+  const std::string& StartError() const { return startError_; }
+  DWORD Id() const { return id_; }
+  HANDLE Handle() const { return handle_; }
+  bool Running() const;
+  // The exit code, or nothing when the program still runs after timeout.
+  std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout) const;
+
+ private:
+  void Create(std::wstring commandLine, const EnvironmentVariables& environment,
+              HANDLE standardOutput);
+  void CreateFromUnix(const std::filesystem::path& program, const std::wstring& commandLine,
+                      const LaunchOptions& options);
+
+  HANDLE handle_ = nullptr;
+  DWORD id_ = 0;
+  std::string startError_;
+};
+
+struct CompletedRun {
+  DWORD exitCode = 0;
+  std::string output;  // everything written to standard output
+};
+
+// Runs a console program until it exits and collects its standard output.
+testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
+                                         const std::vector<std::wstring>& arguments,
+                                         std::chrono::milliseconds timeout, CompletedRun& run);
+
+// Waits for a visible top-level window of the process.
+testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::milliseconds timeout,
+                                               HWND& window);
+
+std::string ToUtf8(std::wstring_view text);
+
+// A file in the directory of the running test program, where the build puts
+// the helper programs.
+std::filesystem::path NextToThisProgram(std::wstring_view fileName);
+
+// Sets HKCU\Control Panel\Desktop\LogPixels for the programs started while
+// the object lives, and restores the previous value (or its absence) after.
+class ScopedLogPixels {
+ public:
+  explicit ScopedLogPixels(DWORD dpi);
+  ~ScopedLogPixels();
+  ScopedLogPixels(const ScopedLogPixels&) = delete;
+  ScopedLogPixels& operator=(const ScopedLogPixels&) = delete;
+
+  bool Applied() const { return applied_; }
+
+ private:
+  std::optional<DWORD> previous_;
+  bool applied_ = false;
+};
+
+}  // namespace quorbel::e2e

@@ -1,0 +1,115 @@
+// Timers and hints.
+#include "Win32TestSupport.h"
+
+#include <commctrl.h>
+
+#include "ui/TTimer.h"
+
+namespace win32_test {
+namespace {
+
+class TimerTest : public Win32Test {
+ protected:
+  // A timer on the application that counts its ticks.
+  ui::TTimer& CountingTimer(unsigned interval, int& ticks) {
+    auto* timer = new ui::TTimer(app_.get());
+    timer->SetInterval(interval);
+    timer->OnTimer = [&ticks](ui::TObject*) { ++ticks; };
+    return *timer;
+  }
+};
+
+TEST_F(TimerTest, FiresWhileEnabledAndStopsWhenDisabled) {
+  int ticks = 0;
+  int clockTicks = 0;
+  ui::TTimer& timer = CountingTimer(20, ticks);
+  ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }, "three ticks"));
+
+  timer.SetEnabled(false);
+  const int ticksWhenStopped = ticks;
+  // A second timer of the same interval measures the time in which the first stays silent.
+  CountingTimer(20, clockTicks);
+  ASSERT_TRUE(WaitUntil([&] { return clockTicks >= 10; }, "ten ticks of the clock"));
+  EXPECT_EQ(ticks, ticksWhenStopped);
+
+  timer.SetEnabled(true);
+  EXPECT_TRUE(WaitUntil([&] { return ticks > ticksWhenStopped; }, "a tick after enabling"));
+}
+
+TEST_F(TimerTest, IntervalChangeRestartsTheTimer) {
+  int ticks = 0;
+  ui::TTimer& timer = CountingTimer(600000, ticks);
+  timer.SetInterval(20);
+  EXPECT_TRUE(WaitUntil([&] { return ticks >= 2; }, "ticks at the new interval"));
+}
+
+class TooltipTest : public Win32Test {
+ protected:
+  // The tooltip windows of the thread.
+  static std::vector<HWND> Tooltips() {
+    std::vector<HWND> tooltips;
+    for (HWND hwnd : ThreadWindows()) {
+      wchar_t name[64];
+      GetClassNameW(hwnd, name, 64);
+      if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) tooltips.push_back(hwnd);
+    }
+    return tooltips;
+  }
+
+  static int ToolCount(HWND tooltip) {
+    return static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+  }
+
+  // The text of the tool for a window; empty when there is none.
+  static std::wstring ToolText(HWND tooltip, HWND tool) {
+    wchar_t text[1024] = L"";
+    TTTOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = tool;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+    return text;
+  }
+};
+
+TEST_F(TooltipTest, ControlsThatShowHintsAreTools) {
+  ui::TForm& form = ShownForm({100, 100, 300, 200}, ui::clWhite);
+  const std::vector<HWND> tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  const HWND tooltip = tooltips.front();
+  auto* text = new ui::TStaticText(&form);
+  text->SetParent(&form);
+  auto* panel = new ui::TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetHint(u"Панель");
+  EXPECT_EQ(ToolCount(tooltip), 0);
+
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::wstring textHint;
+    std::wstring panelHint;
+  };
+  const Step steps[] = {
+      {"hint without ShowHint", [&] { text->SetHint(u"Щ — буква"); }, L"", L""},
+      {"ShowHint", [&] { text->SetShowHint(true); }, L"Щ — буква", L""},
+      {"new hint", [&] { text->SetHint(u"Ъ"); }, L"Ъ", L""},
+      {"inherited ShowHint", [&] { form.SetShowHint(true); }, L"Ъ", L"Панель"},
+      {"empty hint", [&] { text->SetHint(u""); }, L"", L"Панель"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(ToolText(tooltip, text->Handle()), step.textHint);
+    EXPECT_EQ(ToolText(tooltip, panel->Handle()), step.panelHint);
+  }
+  const int tools = ToolCount(tooltip);
+  delete panel;
+  EXPECT_EQ(ToolCount(tooltip), tools - 1);
+  delete &form;
+  EXPECT_TRUE(Tooltips().empty());
+}
+
+}  // namespace
+}  // namespace win32_test
