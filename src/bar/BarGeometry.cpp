@@ -73,6 +73,16 @@ void Tfm_Main::SetNewButtonSize(std::uint8_t bytNBSize) {
   barState.bytColumnStep = barState.bytButtonSize;
 }
 
+void Tfm_Main::StepToPreset(std::uint8_t target) {
+  SetNewButtonSize(target);
+  if (barState.blnVertical) {
+    ShowBarVertical();
+  } else {
+    ShowBarHorizontal();
+  }
+  ResizeCells();
+}
+
 void Tfm_Main::IncreaseBarSize() {
   const unsigned s = barState.bytButtonSize;
   std::uint8_t target = 0;
@@ -85,13 +95,7 @@ void Tfm_Main::IncreaseBarSize() {
   } else {
     return;
   }
-  SetNewButtonSize(target);
-  if (barState.blnVertical) {
-    ShowBarVertical();
-  } else {
-    ShowBarHorizontal();
-  }
-  ResizeCells();
+  StepToPreset(target);
 }
 
 void Tfm_Main::ReduceBarSize() {
@@ -106,13 +110,7 @@ void Tfm_Main::ReduceBarSize() {
   } else {
     return;
   }
-  SetNewButtonSize(target);
-  if (barState.blnVertical) {
-    ShowBarVertical();
-  } else {
-    ShowBarHorizontal();
-  }
-  ResizeCells();
+  StepToPreset(target);
 }
 
 void Tfm_Main::ResizeCells() {

@@ -37,6 +37,8 @@ class Tfm_Main : public ui::TForm {
 
  private:
   void BuildCell(int k);
+  // Applies a preset and lays the bar out again in its orientation.
+  void StepToPreset(std::uint8_t target);
 
   platform::IPlatform& os_;
 };
