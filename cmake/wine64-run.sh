@@ -56,11 +56,13 @@ else
   if [ ! -e "$WINEPREFIX/.quorbel-ready" ]; then
     echo "$0: creating the Wine prefix $WINEPREFIX" >&2
     rm -rf "$WINEPREFIX"
-    # Without a display the desktop process of the setup may hang: it is
-    # kept from starting. Under qemu the first program may give up waiting
-    # for the setup, which goes on; the reg add shows that programs run.
+    # Without a display the desktop process of the setup may hang, and
+    # under qemu the crash debugger of a setup program that crashed: both
+    # are kept from starting. Under qemu the first program may also give up
+    # waiting for the setup, which goes on; the reg add shows that programs
+    # run.
     {
-      WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe=d" "$wine" wineboot -i
+      WINEDLLOVERRIDES="$WINEDLLOVERRIDES;explorer.exe,winedbg.exe=d" "$wine" wineboot -i
       settle_prefix 1800
       "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f && settle_prefix 60
     } 9>&- </dev/null >"$build/wine/wineboot64.log" 2>&1 || {
