@@ -39,6 +39,7 @@ settle_prefix() {
 
 # Whether QUORBEL_E2E_ENV names the env.sh of an environment still running
 # that has a win32 prefix.
+# shellcheck source=/dev/null
 e2e_env_running() {
   [ -n "${QUORBEL_E2E_ENV:-}" ] && [ -e "$QUORBEL_E2E_ENV" ] &&
     (. "$QUORBEL_E2E_ENV" && [ -n "${QUORBEL_E2E_WINEPREFIX32:-}" ] &&
@@ -46,6 +47,7 @@ e2e_env_running() {
 }
 
 if e2e_env_running; then
+  # shellcheck source=/dev/null
   . "$QUORBEL_E2E_ENV"
   export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX32
 else

@@ -35,12 +35,14 @@ settle_prefix() {
 }
 
 # Whether QUORBEL_E2E_ENV names the env.sh of an environment still running.
+# shellcheck source=/dev/null
 e2e_env_running() {
   [ -n "${QUORBEL_E2E_ENV:-}" ] && [ -e "$QUORBEL_E2E_ENV" ] &&
     (. "$QUORBEL_E2E_ENV" && kill -0 "$QUORBEL_E2E_XVFB_PID" 2>/dev/null)
 }
 
 if e2e_env_running; then
+  # shellcheck source=/dev/null
   . "$QUORBEL_E2E_ENV"
   export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64
 else

@@ -73,7 +73,8 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
     3>"$display_file" 9>&- </dev/null >"$logs/xvfb.log" 2>&1 &
   record xvfb $! Xvfb
-  poll 20 grep -q '^[0-9]' "$display_file" || die "Xvfb did not report a display (see $logs/xvfb.log)"
+  poll 20 grep -q '^[0-9]' "$display_file" ||
+    die "Xvfb did not report a display (see $logs/xvfb.log)"
   display=:$(head -n 1 "$display_file")
   DISPLAY=$display openbox --sm-disable 9>&- </dev/null >"$logs/openbox.log" 2>&1 &
   record openbox $! openbox
@@ -95,18 +96,22 @@ settle() {
 # prepare_prefix NAME LOADER WINEARCH: creates the prefix once. Under qemu
 # the first program in a new prefix may give up waiting for Wine to set it
 # up, which goes on; what counts is that a program runs once the setup is
-# over. The marker is written only then, so an interrupted creation is redone.
+# over. The marker is written only then, so an interrupted creation is
+# redone. The crash debugger is kept from starting during the setup: under
+# qemu it would hold the setup for many minutes.
 prepare_prefix() {
-  local name=$1 loader=$2 arch=$3 prefix=$state/$1 log=$logs/wineboot-$1.log
+  local loader=$2 arch=$3 prefix=$state/$1 log=$logs/wineboot-$1.log
+  local overrides="$WINEDLLOVERRIDES;winedbg.exe=d"
   [ -e "$prefix/.quorbel-ready" ] && return 0
   rm -rf "$prefix"
   echo "e2e-env: creating the Wine prefix $prefix" >&2
-  WINEPREFIX=$prefix WINEARCH=$arch DISPLAY=$display "$loader" wineboot -i 9>&- </dev/null \
-    >"$log" 2>&1 || echo "e2e-env: wineboot gave up waiting; the setup goes on" >&2
-  settle "$prefix" 1800
-  WINEPREFIX=$prefix DISPLAY=$display "$loader" cmd.exe /c exit 9>&- </dev/null >>"$log" 2>&1 ||
-    die "Wine cannot run programs in $prefix (see $log)"
-  settle "$prefix" 60
+  WINEPREFIX=$prefix WINEARCH=$arch WINEDLLOVERRIDES=$overrides DISPLAY=$display \
+    "$loader" wineboot -i 9>&- </dev/null >"$log" 2>&1 ||
+    echo "e2e-env: wineboot gave up waiting; the setup goes on" >&2
+  settle "$prefix" 1800 || die "the Wine processes of $prefix do not end"
+  WINEPREFIX=$prefix WINEDLLOVERRIDES=$overrides DISPLAY=$display "$loader" cmd.exe /c exit 9>&- \
+    </dev/null >>"$log" 2>&1 || die "Wine cannot run programs in $prefix (see $log)"
+  settle "$prefix" 60 || die "the Wine processes of $prefix do not end"
   touch "$prefix/.quorbel-ready"
 }
 
@@ -121,7 +126,8 @@ serve_prefix() {
   poll 20 test -S "/proc/$(cut -d' ' -f1 "$pids/wineserver-$name")/cwd/socket" ||
     die "the wineserver of $prefix did not start"
   WINEPREFIX=$prefix DISPLAY=$display "$loader" cmd.exe /c exit 9>&- </dev/null \
-    >"$logs/prime-$name.log" 2>&1 || die "Wine could not run a program in $prefix"
+    >"$logs/prime-$name.log" 2>&1 ||
+    die "Wine could not run a program in $prefix (see $logs/prime-$name.log)"
 }
 
 write_env() {
