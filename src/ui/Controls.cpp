@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include <utility>
+
 namespace ui {
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {}
@@ -61,6 +63,11 @@ void TLabel::SetTransparent(bool value) {
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
+}
+
+void TBitBtn::SetGlyph(TBitmap glyph) {
+  glyph_ = std::move(glyph);
+  Changed(TChange::Style);
 }
 
 void TBitBtn::SetLayout(TButtonLayout layout) {

@@ -2,6 +2,7 @@
 // button and edit box.
 #pragma once
 
+#include "ui/TBitmap.h"
 #include "ui/TControl.h"
 
 namespace ui {
@@ -93,18 +94,23 @@ class TButton : public TWinControl {
 
 enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
-// A push button that draws a glyph image.
+// A push button that draws a glyph image. The glyph is a strip of NumGlyphs
+// equal images side by side: normal, disabled, pressed. The colour of the
+// strip's bottom-left pixel is drawn transparent.
 class TBitBtn : public TButton {
  public:
   using TButton::TButton;
   TControlKind Kind() const override { return TControlKind::BitBtn; }
 
+  const TBitmap& Glyph() const { return glyph_; }
+  void SetGlyph(TBitmap glyph);
   TButtonLayout Layout() const { return layout_; }
   void SetLayout(TButtonLayout layout);
   int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int count);
 
  private:
+  TBitmap glyph_;
   TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
   int numGlyphs_ = 1;
 };
