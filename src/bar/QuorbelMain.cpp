@@ -95,6 +95,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   btnChangeCase->SetVisible(false);
 
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  BindEvents();
 }
 
 void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
@@ -134,6 +135,9 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   btnEnd->SetHint(std::u16string(texts.closeWord) + barState.strTitle);
   btnMini->SetHint(std::u16string(texts.minimizeWord) + barState.strTitle);
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
+
+  Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
+  Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
   ShowBarVertical();
 }

@@ -1,4 +1,5 @@
-// The bar window: its controls, its creation and destruction, and its geometry.
+// The bar window: its controls, its creation and destruction, its geometry
+// and its behaviour.
 #pragma once
 
 #include "platform/Platform.h"
@@ -25,6 +26,21 @@ class Tfm_Main : public ui::TForm {
 
   void FormCreate(ui::TObject* Sender);
 
+  // Behaviour of the window: moved by its body, keys, control buttons and
+  // the head strip's activation colour.
+  void WMNCHitTest(ui::TWMNCHitTest& Message) override;
+  void FormActivate(ui::TObject* Sender);
+  void FormPaint(ui::TObject* Sender);
+  void FormKeyPress(ui::TObject* Sender, char16_t& Key);
+  void btnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                    int Y);
+  void btnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                  int Y);
+  void btnEndClick(ui::TObject* Sender);
+  void btnMiniClick(ui::TObject* Sender);
+  void AppActivate(ui::TObject* Sender);
+  void AppDeactivate(ui::TObject* Sender);
+
   // Geometry.
   void SetNewButtonSize(std::uint8_t bytNBSize);
   void IncreaseBarSize();
@@ -37,6 +53,8 @@ class Tfm_Main : public ui::TForm {
 
  private:
   void BuildCell(int k);
+  // Binds the window's and the control buttons' events to their handlers.
+  void BindEvents();
   // Applies a preset and lays the bar out again in its orientation.
   void StepToPreset(std::uint8_t target);
 

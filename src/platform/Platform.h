@@ -20,6 +20,9 @@ inline constexpr LCTYPE kLocaleSAbbrevLangName = 0x00000003u;
 inline constexpr int kGwlStyle = -16;
 inline constexpr int kSmCyCaption = 4;
 
+inline constexpr int kSwHide = 0;
+inline constexpr int kSwShow = 5;
+
 class IPlatform {
  public:
   virtual ~IPlatform() = default;
@@ -34,6 +37,8 @@ class IPlatform {
   virtual std::int32_t GetWindowLongW(HWND window, int index) = 0;
   virtual std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) = 0;
   virtual int GetSystemMetrics(int index) = 0;
+  // Whether the window was visible before.
+  virtual bool ShowWindow(HWND window, int command) = 0;
 };
 
 }  // namespace platform

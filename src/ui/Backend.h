@@ -29,6 +29,8 @@ class IWindowPeer {
   virtual void Repaint() = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
+  // What the window system answers by default for a point on the screen.
+  virtual int DefaultHitTest(TPoint screenPoint) = 0;
 };
 
 class IApplicationPeer {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/TForm.h"
+
 namespace ui {
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(Backend().ScreenPixelsPerInch()) {
@@ -175,6 +177,33 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const {
   return peer_ && peer_->Focused();
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* control = this; control != nullptr; control = control->Parent()) {
+    if (!control->Visible() || !control->Enabled()) return false;
+  }
+  return peer_ != nullptr;
+}
+
+bool TWinControl::KeyPress(char16_t& key) {
+  TForm* form = GetParentForm(this);
+  if (form != nullptr && (form == this || form->KeyPreview())) form->DoKeyPress(key);
+  return key != 0;
+}
+
+bool TWinControl::DialogKey(TKey key, TShiftState shift) {
+  TForm* form = GetParentForm(this);
+  return form != nullptr && form->DialogKey(key, shift);
+}
+
+int TWinControl::DefaultHitTest(TPoint screenPoint) const {
+  return peer_ ? peer_->DefaultHitTest(screenPoint) : htNowhere;
+}
+
+TForm* GetParentForm(TControl* control) {
+  while (control != nullptr && control->Kind() != TControlKind::Form) control = control->Parent();
+  return static_cast<TForm*>(control);
 }
 
 void TWinControl::Refresh() {

@@ -15,6 +15,7 @@
 
 namespace ui {
 
+class TForm;
 class TWinControl;
 
 // The window kinds the backends know how to create.
@@ -140,12 +141,27 @@ class TWinControl : public TControl {
 
   void SetFocus();
   bool Focused() const;
+  // Whether the control can take the keyboard focus: it and every parent are
+  // visible and enabled.
+  bool CanFocus() const;
   void Refresh() override;
+
+  // Called by the peer with a character typed while the control has the
+  // keyboard focus. The form previews it first when its KeyPreview is on (or
+  // when it is the control itself); returns false when a handler cleared the
+  // key, which then goes no further.
+  bool KeyPress(char16_t& key);
+  // Called by the message loop with a key pressed while the control has the
+  // keyboard focus and before the control sees it; returns true when the form
+  // used the key (Esc clicking a cancel button), which then goes no further.
+  bool DialogKey(TKey key, TShiftState shift);
 
  protected:
   void Changed(TChange what) override;
   void CreateHandle();
   void DestroyHandle();
+  // What the window system answers to a hit test at a point on the screen.
+  int DefaultHitTest(TPoint screenPoint) const;
 
  private:
   friend class TControl;
@@ -157,6 +173,9 @@ class TWinControl : public TControl {
   int tabOrder_ = 0;
   bool tabStop_ = false;
 };
+
+// The form a control is on (a form is its own); null when there is none.
+TForm* GetParentForm(TControl* control);
 
 // A control without a window, painted by its parent.
 class TGraphicControl : public TControl {

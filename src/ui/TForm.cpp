@@ -3,6 +3,22 @@
 #include "ui/TApplication.h"
 
 namespace ui {
+namespace {
+
+// The first cancel button that can take the focus, searching the controls
+// in order and each windowed control's own controls before the next.
+TButton* FirstCancelButton(const TWinControl& parent) {
+  for (TControl* control : parent.Controls()) {
+    if (auto* button = dynamic_cast<TButton*>(control)) {
+      if (button->Cancel() && button->CanFocus()) return button;
+    } else if (auto* container = dynamic_cast<TWinControl*>(control)) {
+      if (TButton* found = FirstCancelButton(*container)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 TForm::TForm(TApplication& application) : TWinControl(&application), application_(application) {
   SetVisible(false);
@@ -67,6 +83,23 @@ void TForm::DoActivate() {
 
 void TForm::DoPaint() {
   if (OnPaint) OnPaint(this);
+}
+
+void TForm::DoKeyPress(char16_t& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+bool TForm::DialogKey(TKey key, TShiftState shift) {
+  constexpr TShiftState kModifiers = ssShift | ssCtrl | ssAlt;
+  if (key != vkEscape || (shift & kModifiers) != 0) return false;
+  TButton* button = FirstCancelButton(*this);
+  if (button == nullptr) return false;
+  button->Click();
+  return true;
+}
+
+void TForm::WMNCHitTest(TWMNCHitTest& Message) {
+  Message.Result = DefaultHitTest(Message.Pos);
 }
 
 }  // namespace ui

@@ -62,6 +62,16 @@ class TForm : public TWinControl {
   void DoActivate();
   // Called by the peer while the form paints, after the labels are drawn.
   void DoPaint();
+  // Fires OnKeyPress with a character typed on the form or, with KeyPreview
+  // on, on one of its controls.
+  void DoKeyPress(char16_t& key);
+  // Esc without Shift, Ctrl or Alt clicks the first cancel button, in control
+  // order, that can take the focus; true when one was clicked.
+  bool DialogKey(TKey key, TShiftState shift);
+
+  // The window's hit test. The form answers what the window system answers;
+  // a derived form may change the answer.
+  virtual void WMNCHitTest(TWMNCHitTest& Message);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

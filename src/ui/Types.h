@@ -80,6 +80,23 @@ inline constexpr TCursor crDefault = 0;
 inline constexpr TCursor crHourGlass = -11;
 inline constexpr TCursor crHandPoint = -21;
 
+// Virtual-key codes, with the values Windows gives them.
+using TKey = std::uint16_t;
+inline constexpr TKey vkEscape = 0x1B;
+inline constexpr TKey vkSpace = 0x20;
+
+// Results of a window's hit test, with the values Windows gives them.
+inline constexpr int htNowhere = 0;
+inline constexpr int htClient = 1;
+inline constexpr int htCaption = 2;
+inline constexpr int htBorder = 18;
+
+// A hit-test request: the point in screen coordinates and the answer.
+struct TWMNCHitTest {
+  TPoint Pos;
+  int Result = htNowhere;
+};
+
 class TObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =

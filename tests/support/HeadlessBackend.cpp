@@ -10,15 +10,38 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
  public:
   HeadlessWindowPeer(HeadlessBackend& backend, ui::TWinControl& control)
       : backend_(backend), control_(control), handle_(backend.Register(&control)) {}
-  ~HeadlessWindowPeer() override { backend_.Unregister(handle_); }
+  ~HeadlessWindowPeer() override {
+    if (backend_.focus_ == handle_) backend_.focus_ = nullptr;
+    backend_.Unregister(handle_);
+  }
 
   HWND Handle() const override { return handle_; }
   void Changed(ui::TChange what) override {
     if (what == ui::TChange::Style) backend_.Window(handle_)->styles = ui::WindowStylesOf(control_);
   }
-  void Repaint() override {}
-  void SetFocus() override {}
-  bool Focused() const override { return false; }
+  // A form's window paints; every other control paints itself.
+  void Repaint() override {
+    if (control_.Kind() == ui::TControlKind::Form) static_cast<ui::TForm&>(control_).DoPaint();
+  }
+  void SetFocus() override { backend_.focus_ = handle_; }
+  bool Focused() const override { return backend_.focus_ == handle_; }
+  // A form's client area lies inside its dialog frame, under its caption
+  // when it has one; the rest of the form is its frame.
+  int DefaultHitTest(ui::TPoint p) override {
+    const ui::TRect outer = control_.BoundsRect();
+    if (control_.Kind() != ui::TControlKind::Form || p.X < outer.Left || p.Y < outer.Top ||
+        p.X >= outer.Right || p.Y >= outer.Bottom) {
+      return ui::htNowhere;
+    }
+    // The window's styles as they are now, whoever changed them last.
+    const std::uint32_t style = backend_.Window(handle_)->styles.style;
+    const bool caption = (style & ui::styles::Caption) == ui::styles::Caption;
+    const int frame = HeadlessBackend::kDialogFrame;
+    const int clientTop = outer.Top + frame + (caption ? HeadlessBackend::kCaptionHeight : 0);
+    const bool inClient = p.X >= outer.Left + frame && p.X < outer.Right - frame &&
+                          p.Y >= clientTop && p.Y < outer.Bottom - frame;
+    return inClient ? ui::htClient : ui::htBorder;
+  }
 
  private:
   HeadlessBackend& backend_;
@@ -33,10 +56,10 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   ~HeadlessApplicationPeer() override { backend_.Unregister(handle_); }
   HWND Handle() const override { return handle_; }
   void TitleChanged() override {}
-  void Run() override {}
+  void Run() override { backend_.Window(handle_)->shown = true; }
   void Terminate() override {}
   void ProcessMessages() override {}
-  void Minimize() override {}
+  void Minimize() override { backend_.Window(handle_)->minimized = true; }
 
  private:
   HeadlessBackend& backend_;
@@ -90,6 +113,42 @@ ui::TSize HeadlessBackend::OuterSizeForClient(const ui::TForm& form, ui::TSize c
 HeadlessWindow* HeadlessBackend::Window(HWND handle) {
   const auto it = windows_.find(handle);
   return it == windows_.end() ? nullptr : &it->second;
+}
+
+ui::TWinControl* HeadlessBackend::FocusedControl() {
+  HeadlessWindow* window = Window(focus_);
+  return window != nullptr ? window->control : nullptr;
+}
+
+void HeadlessBackend::TypeKey(ui::TKey key, char16_t character, ui::TShiftState shift) {
+  ui::TWinControl* control = FocusedControl();
+  if (control == nullptr) return;
+  const HWND pressed = focus_;
+  if (control->DialogKey(key, shift)) return;
+  if (character != 0) {
+    char16_t typed = character;
+    control->KeyPress(typed);
+  }
+  // A push button clicks on the release of a space pressed on it, where the
+  // focus still is.
+  if (key != ui::vkSpace || focus_ != pressed) return;
+  control = FocusedControl();
+  if (control != nullptr && (control->Kind() == ui::TControlKind::Button ||
+                             control->Kind() == ui::TControlKind::BitBtn)) {
+    control->Click();
+  }
+}
+
+void HeadlessBackend::ClickWithMouse(ui::TWinControl& control) {
+  const HWND handle = control.Handle();
+  if (control.Kind() == ui::TControlKind::Button || control.Kind() == ui::TControlKind::BitBtn) {
+    focus_ = handle;
+  }
+  control.MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  if (Window(handle) == nullptr) return;
+  control.Click();
+  if (Window(handle) == nullptr) return;
+  control.MouseUp(ui::TMouseButton::mbLeft, 0, 1, 1);
 }
 
 HWND HeadlessBackend::Register(ui::TWinControl* control) {

@@ -1,6 +1,7 @@
 // A window system without windows: controls get numbered handles, a table
-// records each window's styles, and text is measured by a fixed rule so that
-// layouts come out the same on every machine.
+// records each window's styles, text is measured by a fixed rule so that
+// layouts come out the same on every machine, and the user's keys and clicks
+// are delivered in the order Windows delivers them.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,11 @@
 namespace headless {
 
 struct HeadlessWindow {
-  ui::TWinControl* control = nullptr;
+  ui::TWinControl* control = nullptr;  // null for the application's window
   ui::TWindowStyles styles;
+  // What ShowWindow and Minimize did to the window.
+  bool shown = false;
+  bool minimized = false;
 };
 
 class HeadlessBackend : public ui::IBackend {
@@ -44,6 +48,19 @@ class HeadlessBackend : public ui::IBackend {
 
   static int CellHeight(int fontHeight);
 
+  // The user's input, delivered as the window system delivers it.
+  //
+  // A key pressed and released while `focus` has the keyboard focus: the
+  // form first gets the key as a dialog key; unless it used it, the
+  // character (0 for none) goes through the key preview to the control; on
+  // the release of space a focused push button is clicked.
+  void TypeKey(ui::TKey key, char16_t character, ui::TShiftState shift = 0);
+  // A left click with the mouse on a control: the press (which gives a push
+  // button the focus), the button's click, the release.
+  void ClickWithMouse(ui::TWinControl& control);
+
+  HWND FocusedWindow() const { return focus_; }
+
   // The window behind a handle; null when there is none (any more).
   HeadlessWindow* Window(HWND handle);
   std::size_t WindowCount() const { return windows_.size(); }
@@ -55,7 +72,10 @@ class HeadlessBackend : public ui::IBackend {
   HWND Register(ui::TWinControl* control);
   void Unregister(HWND handle) { windows_.erase(handle); }
 
+  ui::TWinControl* FocusedControl();
+
   int pixelsPerInch_;
+  HWND focus_ = nullptr;
   std::uintptr_t nextHandle_ = 0x100;
   std::map<HWND, HeadlessWindow> windows_;
   ui::TCursor screenCursor_ = ui::crDefault;

@@ -44,4 +44,13 @@ int SimPlatform::GetSystemMetrics(int index) {
   return index == platform::kSmCyCaption ? kCaptionHeight : 0;
 }
 
+bool SimPlatform::ShowWindow(HWND window, int command) {
+  showCalls.push_back({window, command});
+  HeadlessWindow* w = backend_.Window(window);
+  if (w == nullptr) return false;
+  const bool wasShown = w->shown;
+  w->shown = command != platform::kSwHide;
+  return wasShown;
+}
+
 }  // namespace headless

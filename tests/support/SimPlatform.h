@@ -1,5 +1,6 @@
 // A scripted operating system: a locale table, the window styles of the
-// headless backend's windows, system metrics, and a log of style writes.
+// headless backend's windows, system metrics, and logs of style writes and
+// of shown and hidden windows.
 #pragma once
 
 #include <map>
@@ -15,6 +16,11 @@ struct SimLocale {
   platform::LCID id;
   std::u16string abbreviation;
   std::u16string name;
+};
+
+struct ShowCall {
+  HWND window;
+  int command;
 };
 
 struct StyleWrite {
@@ -35,6 +41,7 @@ class SimPlatform : public platform::IPlatform {
   platform::LCID threadLocale = 0x0409;
   std::vector<SimLocale> locales = EnglishSystemLocales();
   std::vector<StyleWrite> styleWrites;
+  std::vector<ShowCall> showCalls;
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -42,6 +49,8 @@ class SimPlatform : public platform::IPlatform {
   std::int32_t GetWindowLongW(HWND window, int index) override;
   std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) override;
   int GetSystemMetrics(int index) override;
+  // Records the call and shows or hides the headless window.
+  bool ShowWindow(HWND window, int command) override;
 
  private:
   HeadlessBackend& backend_;

@@ -156,4 +156,56 @@ TEST_F(Toolkit, MouseEventsReachTheirHandlers) {
   EXPECT_EQ(log, (std::vector<std::string>{"down 1 1 3,4", "dblclick"}));
 }
 
+TEST_F(Toolkit, TheFormPreviewsCharactersOnlyWithKeyPreviewAndMayStopThem) {
+  auto* form = new ui::TForm(application);
+  auto* edit = new ui::TEdit(form);
+  edit->SetParent(form);
+  std::u16string seen;
+  form->OnKeyPress = [&](ui::TObject*, char16_t& key) {
+    seen += key;
+    if (key == u'x') key = 0;
+  };
+  char16_t key = u'a';
+  EXPECT_TRUE(edit->KeyPress(key));
+  EXPECT_EQ(seen, u"");
+
+  form->SetKeyPreview(true);
+  EXPECT_TRUE(edit->KeyPress(key));
+  key = u'x';
+  EXPECT_FALSE(edit->KeyPress(key));
+  // Typed on the form itself, the form sees the key once, preview or not.
+  form->SetKeyPreview(false);
+  key = u'b';
+  EXPECT_TRUE(form->KeyPress(key));
+  EXPECT_EQ(seen, u"axb");
+}
+
+TEST_F(Toolkit, EscClicksTheFirstCancelButtonThatCanTakeTheFocus) {
+  auto* form = new ui::TForm(application);
+  form->Show();
+  std::string clicked;
+  auto addButton = [&](ui::TWinControl* parent, const char* name, bool cancel) {
+    auto* button = new ui::TButton(form);
+    button->SetParent(parent);
+    button->SetCancel(cancel);
+    button->OnClick = [&clicked, name](ui::TObject*) { clicked += name; };
+    return button;
+  };
+  auto* plain = addButton(form, "plain ", false);
+  auto* panel = new ui::TPanel(form);
+  panel->SetParent(form);
+  auto* inPanel = addButton(panel, "inPanel ", true);
+  auto* later = addButton(form, "later ", true);
+
+  EXPECT_TRUE(plain->DialogKey(ui::vkEscape, 0));
+  EXPECT_FALSE(plain->DialogKey(ui::vkEscape, ui::ssCtrl));
+  EXPECT_FALSE(plain->DialogKey(ui::vkSpace, 0));
+  panel->SetVisible(false);
+  EXPECT_TRUE(later->DialogKey(ui::vkEscape, 0));
+  later->SetEnabled(false);
+  inPanel->SetCancel(false);
+  EXPECT_FALSE(form->DialogKey(ui::vkEscape, 0));
+  EXPECT_EQ(clicked, "inPanel later ");
+}
+
 }  // namespace

@@ -54,4 +54,8 @@ int Win32Platform::GetSystemMetrics(int index) {
   return ::GetSystemMetrics(index);
 }
 
+bool Win32Platform::ShowWindow(HWND window, int command) {
+  return ::ShowWindow(window, command) != FALSE;
+}
+
 }  // namespace platform::win32

@@ -13,6 +13,7 @@ class Win32Platform : public IPlatform {
   std::int32_t GetWindowLongW(HWND window, int index) override;
   std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) override;
   int GetSystemMetrics(int index) override;
+  bool ShowWindow(HWND window, int command) override;
 };
 
 }  // namespace platform::win32

@@ -1,18 +1,11 @@
 #include "ui/win32/ApplicationWindow.h"
 
+#include "ui/win32/KeyboardInput.h"
 #include "ui/win32/Wide.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/WindowClasses.h"
 
 namespace ui::win32 {
-namespace {
-
-void Dispatch(const MSG& msg) {
-  TranslateMessage(&msg);
-  DispatchMessageW(&msg);
-}
-
-}  // namespace
 
 ApplicationWindow::ApplicationWindow(Win32Backend& backend, TApplication& app)
     : backend_(backend), app_(app) {
@@ -27,6 +20,12 @@ ApplicationWindow::~ApplicationWindow() {
   if (hwnd_ == nullptr) return;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
+}
+
+void ApplicationWindow::Dispatch(const MSG& msg) {
+  if (HandleDialogKey(backend_, msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
 }
 
 void ApplicationWindow::TitleChanged() {

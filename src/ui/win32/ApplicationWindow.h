@@ -29,6 +29,9 @@ class ApplicationWindow final : public IApplicationPeer {
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  // Hands a message of the loop to its window, after the form had its say on
+  // dialog keys.
+  void Dispatch(const MSG& msg);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The forms disappear with the minimised window they belong to and come
   // back when it is restored.

@@ -1,5 +1,6 @@
-// What a control's window receives: mouse input, painting, a form's
-// activation and moves, and the notifications of its children.
+// What a control's window receives: mouse and character input, painting, a
+// form's hit tests, activation and moves, and the notifications of its
+// children.
 #include "ui/win32/ControlWindow.h"
 
 #include <commctrl.h>
@@ -45,6 +46,11 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_SETCURSOR:
       if (backend_.ShowScreenCursor()) return TRUE;
+      break;
+    case WM_CHAR:
+      return Char(hwnd, wParam, lParam);
+    case WM_NCHITTEST:
+      if (kind_ == TControlKind::Form) return HitTest(lParam);
       break;
     case WM_CAPTURECHANGED:
       leftPressed_ = false;
@@ -134,6 +140,19 @@ LRESULT ControlWindow::Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
   }
   return result;
+}
+
+LRESULT ControlWindow::Char(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const std::shared_ptr<bool> alive = alive_;
+  auto key = static_cast<char16_t>(wParam);
+  if (!control_.KeyPress(key) || !*alive) return 0;
+  return Default(hwnd, WM_CHAR, key, lParam);
+}
+
+LRESULT ControlWindow::HitTest(LPARAM lParam) {
+  TWMNCHitTest message{{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}};
+  static_cast<TForm&>(control_).WMNCHitTest(message);
+  return message.Result;
 }
 
 void ControlWindow::Paint(HWND hwnd) {

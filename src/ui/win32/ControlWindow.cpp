@@ -141,6 +141,12 @@ bool ControlWindow::Focused() const {
   return hwnd_ != nullptr && GetFocus() == hwnd_;
 }
 
+int ControlWindow::DefaultHitTest(TPoint screenPoint) {
+  if (hwnd_ == nullptr) return htNowhere;
+  return static_cast<int>(
+      Default(hwnd_, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.X, screenPoint.Y)));
+}
+
 void ControlWindow::ApplyBounds() {
   // A form's bounds are its outer rectangle on the screen, a child's are in
   // its parent's client area.

@@ -36,6 +36,9 @@ class ControlWindow final : public IWindowPeer {
   void Repaint() override;
   void SetFocus() override;
   bool Focused() const override;
+  int DefaultHitTest(TPoint screenPoint) override;
+
+  TWinControl& Control() const { return control_; }
 
   // The tooltip window of the form this window is on.
   HWND TooltipHandle() const { return tooltip_; }
@@ -61,6 +64,8 @@ class ControlWindow final : public IWindowPeer {
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TMouseMessage mouse);
+  LRESULT Char(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  LRESULT HitTest(LPARAM lParam);
   void Paint(HWND hwnd);
   void FormMoved();
   // As a parent: passes a child's notification to the child's peer.
