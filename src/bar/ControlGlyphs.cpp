@@ -1,0 +1,111 @@
+#include "bar/ControlGlyphs.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr ui::TColor kSilver = 0x00C0C0C0;
+constexpr ui::TColor kDarkGray = 0x00404040;
+
+// The symbols, one string per row: '#' is the symbol, '.' the background.
+// clang-format off
+constexpr std::string_view kQuestionMark[] = {
+    "............",
+    "....####....",
+    "...##..##...",
+    "...##..##...",
+    ".......##...",
+    "......##....",
+    ".....##.....",
+    ".....##.....",
+    "............",
+    ".....##.....",
+    ".....##.....",
+    "............",
+};
+
+constexpr std::string_view kCross[] = {
+    "............",
+    "............",
+    "..##....##..",
+    "..###..###..",
+    "...######...",
+    "....####....",
+    "....####....",
+    "...######...",
+    "..###..###..",
+    "..##....##..",
+    "............",
+    "............",
+};
+
+constexpr std::string_view kBar[] = {
+    "......",
+    "......",
+    ".####.",
+    ".####.",
+    "......",
+    "......",
+};
+
+constexpr std::string_view kCapitalAndSmallA[] = {
+    "............",
+    "............",
+    "...#........",
+    "..#.#.......",
+    "..#.#.......",
+    ".#...#..##..",
+    ".#...#....#.",
+    ".#####..###.",
+    ".#...#.#..#.",
+    ".#...#..###.",
+    "............",
+    "............",
+};
+// clang-format on
+
+// N rows of N characters, each '#' or '.'.
+template <std::size_t N>
+constexpr bool IsSquarePattern(const std::string_view (&rows)[N]) {
+  for (const std::string_view row : rows) {
+    if (row.size() != N || row.find_first_not_of("#.") != std::string_view::npos) return false;
+  }
+  return true;
+}
+static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSquarePattern(kBar) &&
+              IsSquarePattern(kCapitalAndSmallA));
+
+// The three images of a square symbol side by side: normal, disabled, pressed.
+ui::TBitmap StripOf(std::span<const std::string_view> rows) {
+  const int size = static_cast<int>(rows.size());
+  std::vector<ui::TColor> pixels;
+  pixels.reserve(static_cast<std::size_t>(3 * size * size));
+  for (const std::string_view row : rows) {
+    for (const char c : row) pixels.push_back(c == '#' ? ui::clNavy : kSilver);
+    pixels.insert(pixels.end(), row.size(), ui::clWhite);
+    for (const char c : row) pixels.push_back(c == '#' ? kDarkGray : kSilver);
+  }
+  return ui::TBitmap(3 * size, size, std::move(pixels));
+}
+
+}  // namespace
+
+ui::TBitmap AboutGlyph() {
+  return StripOf(kQuestionMark);
+}
+
+ui::TBitmap EndGlyph() {
+  return StripOf(kCross);
+}
+
+ui::TBitmap MiniGlyph() {
+  return StripOf(kBar);
+}
+
+ui::TBitmap ChangeCaseGlyph() {
+  return StripOf(kCapitalAndSmallA);
+}

@@ -1,0 +1,112 @@
+// The control buttons' glyph strips: three images of the right size, a
+// silver transparent corner, the symbol in navy, then blank white, then the
+// same symbol in grey.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "bar/ControlGlyphs.h"
+
+namespace {
+
+constexpr ui::TColor kSilver = 0x00C0C0C0;
+
+int Red(ui::TColor c) {
+  return static_cast<int>(c & 0xFF);
+}
+int Green(ui::TColor c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+int Blue(ui::TColor c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+
+bool IsGrey(ui::TColor c) {
+  return Red(c) == Green(c) && Green(c) == Blue(c) && Red(c) < Red(kSilver);
+}
+
+struct GlyphCase {
+  const char* button;
+  std::function<ui::TBitmap()> strip;
+  int imageSize;
+};
+
+const GlyphCase kGlyphs[] = {{"btnAbout", AboutGlyph, 12},
+                             {"btnEnd", EndGlyph, 12},
+                             {"btnMini", MiniGlyph, 6},
+                             {"btnChangeCase", ChangeCaseGlyph, 12}};
+
+// The normal image's symbol: its pixels and the box around them.
+struct Symbol {
+  std::vector<bool> at;  // row by row
+  int left, top, right, bottom;
+};
+
+Symbol SymbolOf(const ui::TBitmap& strip, int size) {
+  Symbol s{std::vector<bool>(static_cast<std::size_t>(size * size)), size, size, -1, -1};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (strip.Pixel(x, y) == kSilver) continue;
+      s.at[static_cast<std::size_t>(y * size + x)] = true;
+      s.left = std::min(s.left, x);
+      s.top = std::min(s.top, y);
+      s.right = std::max(s.right, x);
+      s.bottom = std::max(s.bottom, y);
+    }
+  }
+  return s;
+}
+
+TEST(ControlGlyphs, EachStripHoldsNormalDisabledAndPressedImages) {
+  for (const GlyphCase& c : kGlyphs) {
+    SCOPED_TRACE(c.button);
+    const ui::TBitmap strip = c.strip();
+    const int size = c.imageSize;
+    ASSERT_EQ(strip.Width(), 3 * size);
+    ASSERT_EQ(strip.Height(), size);
+    EXPECT_EQ(strip.Pixel(0, size - 1), kSilver) << "the transparent colour";
+
+    const Symbol symbol = SymbolOf(strip, size);
+    int navy = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const bool inSymbol = symbol.at[static_cast<std::size_t>(y * size + x)];
+        const ui::TColor normal = strip.Pixel(x, y);
+        if (inSymbol) {
+          EXPECT_GT(Blue(normal), 2 * std::max(Red(normal), Green(normal)))
+              << "normal (" << x << ", " << y << ") is not dark blue";
+          navy += normal == ui::clNavy;
+        }
+        EXPECT_EQ(strip.Pixel(size + x, y), ui::clWhite) << "disabled (" << x << ", " << y << ")";
+        const ui::TColor pressed = strip.Pixel(2 * size + x, y);
+        if (inSymbol) {
+          EXPECT_TRUE(IsGrey(pressed)) << "pressed (" << x << ", " << y << ")";
+        } else {
+          EXPECT_EQ(pressed, kSilver) << "pressed (" << x << ", " << y << ")";
+        }
+      }
+    }
+    EXPECT_GT(navy, size) << "the symbol has too few navy pixels";
+  }
+}
+
+TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
+  std::vector<std::vector<bool>> seen;
+  for (const GlyphCase& c : kGlyphs) {
+    SCOPED_TRACE(c.button);
+    const Symbol s = SymbolOf(c.strip(), c.imageSize);
+    ASSERT_LE(s.left, s.right) << "no symbol";
+    const int right = c.imageSize - 1 - s.right;
+    const int bottom = c.imageSize - 1 - s.bottom;
+    EXPECT_GE(std::min(s.left, right), 1) << "the symbol touches a side";
+    EXPECT_GE(std::min(s.top, bottom), 1) << "the symbol touches the top or the bottom";
+    EXPECT_LE(std::abs(s.left - right), 1) << "left " << s.left << ", right " << right;
+    EXPECT_LE(std::abs(s.top - bottom), 1) << "top " << s.top << ", bottom " << bottom;
+    EXPECT_EQ(std::ranges::count(seen, s.at), 0) << "the same symbol as another button";
+    seen.push_back(s.at);
+  }
+}
+
+}  // namespace
