@@ -152,7 +152,9 @@ void ControlWindow::ApplyBounds() {
   // its parent's client area.
   const TRect b = control_.BoundsRect();
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-  if (kind_ == TControlKind::Form) flags |= SWP_FRAMECHANGED;
+  // A child repaints all of itself where it lands: the bits it had may show
+  // text in a font or at a place that is no longer its own.
+  flags |= kind_ == TControlKind::Form ? SWP_FRAMECHANGED : SWP_NOCOPYBITS;
   SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height(), flags);
 }
 

@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <memory>
@@ -126,6 +127,22 @@ std::wstring DosPathOfUnixFile(const char* unixPath) {
   if (!dosPath) return {};
   std::wstring path(dosPath);
   HeapFree(GetProcessHeap(), 0, dosPath);
+  return path;
+}
+
+// The Unix path of a file a Windows program under Wine names by its DOS path.
+std::wstring UnixPathOfDosFile(const wchar_t* dosPath) {
+  using ToUnix = char*(CDECL*)(LPCWSTR);
+  const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!toUnix) return {};
+  char* unixPath = toUnix(dosPath);
+  if (!unixPath) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, nullptr, 0);
+  std::wstring path(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, path.data(), size);
+  path.resize(path.size() - 1);
+  HeapFree(GetProcessHeap(), 0, unixPath);
   return path;
 }
 
@@ -307,6 +324,71 @@ testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
   DWORD read = 0;
   while (ReadFile(output.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
     run.output.append(buffer, read);
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult RunUnixProgram(const std::vector<std::wstring>& argv,
+                                        std::chrono::milliseconds timeout, std::string* output) {
+  wchar_t directory[MAX_PATH];
+  wchar_t marker[MAX_PATH];
+  if (!GetTempPathW(MAX_PATH, directory) || !GetTempFileNameW(directory, L"e2e", 0, marker)) {
+    return testing::AssertionFailure()
+           << "no temporary file for the exit code: " << LastErrorText();
+  }
+  const std::wstring shell = DosPathOfUnixFile("/bin/sh");
+  const std::wstring markerUnix = UnixPathOfDosFile(marker);
+  DeleteFileW(marker);
+  if (shell.empty() || markerUnix.empty()) {
+    return testing::AssertionFailure() << "Unix programs can only be run under Wine";
+  }
+  // The output goes to a file beside the marker, and the exit code to another
+  // one, which is then renamed to the marker: the poll never reads half of it.
+  std::wstring command = Quote(shell) + L" -c " +
+                         Quote(
+                             L"m=$1; shift; \"$@\" > \"$m.out\"; echo $? > \"$m.part\"; "
+                             L"mv \"$m.part\" \"$m\"") +
+                         L" sh " + Quote(markerUnix);
+  std::string described;
+  for (const std::wstring& argument : argv) {
+    command += L" " + Quote(argument);
+    described += (described.empty() ? "" : " ") + ToUtf8(argument);
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &info)) {
+    return testing::AssertionFailure() << "cannot start " << described << ": " << LastErrorText();
+  }
+  if (info.hThread) CloseHandle(info.hThread);
+  if (info.hProcess) CloseHandle(info.hProcess);
+  const testing::AssertionResult ended =
+      PollUntil([&] { return GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }, timeout,
+                "the end of " + described);
+  if (!ended) return ended;
+  char code[16] = {};
+  const UniqueHandle file(CreateFileW(marker, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  DWORD read = 0;
+  if (file.get() == INVALID_HANDLE_VALUE ||
+      !ReadFile(file.get(), code, sizeof(code) - 1, &read, nullptr)) {
+    return testing::AssertionFailure() << "cannot read the exit code of " << described;
+  }
+  const std::wstring outputPath = std::wstring(marker) + L".out";
+  const UniqueHandle out(CreateFileW(outputPath.c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (output != nullptr) {
+    output->clear();
+    char buffer[4096];
+    while (out.get() != INVALID_HANDLE_VALUE &&
+           ReadFile(out.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+      output->append(buffer, read);
+    }
+  }
+  if (std::strtol(code, nullptr, 10) != 0) {
+    return testing::AssertionFailure() << described << " ended with code " << code;
   }
   return testing::AssertionSuccess();
 }

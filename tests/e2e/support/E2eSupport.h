@@ -87,6 +87,15 @@ testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
                                          const std::vector<std::wstring>& arguments,
                                          std::chrono::milliseconds timeout, CompletedRun& run);
 
+// Runs a Unix program with its arguments (under Wine only) and waits until it
+// has ended; fails when it does not end in time or ends with a non-zero code.
+// Its standard output goes to `output` when given. Wine hands out no waitable
+// handle for a Unix process: a shell runs the program and leaves its exit
+// code in a file, which is polled for.
+testing::AssertionResult RunUnixProgram(const std::vector<std::wstring>& argv,
+                                        std::chrono::milliseconds timeout,
+                                        std::string* output = nullptr);
+
 // Waits for a visible top-level window of the process.
 testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::milliseconds timeout,
                                                HWND& window);

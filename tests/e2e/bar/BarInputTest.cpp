@@ -1,0 +1,297 @@
+// The real program under Wine driven with real X input: its keys, its close
+// and minimise buttons, dragging it by its body, and how it stays on top of
+// another application and shows whether it is active.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "E2eSupport.h"
+#include "Inspector.h"
+#include "Resources.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using quorbel::e2e::LaunchedProcess;
+using quorbel::e2e::NextToThisProgram;
+using quorbel::e2e::PollUntil;
+namespace inspect = quorbel::inspect;
+namespace x = quorbel::e2e::x;
+
+constexpr auto kStartTimeout = 30s;
+constexpr auto kReactionTimeout = 10s;
+// The head strip's middle, in the vertical bar's client area at preset 24.
+constexpr POINT kHeadStrip{25, 9};
+
+struct Size {
+  int width, height;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Size& s) {
+  return os << s.width << " x " << s.height;
+}
+
+Size SizeOf(const RECT& r) {
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+RECT WindowRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+POINT Centre(const RECT& r) {
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The screen's colour at a point, as a COLORREF.
+std::optional<COLORREF> ScreenColourAt(POINT p) {
+  const std::optional<inspect::ScreenCapture> capture =
+      inspect::CaptureScreen({p.x, p.y, p.x + 1, p.y + 1});
+  if (!capture) return std::nullopt;
+  const std::uint32_t pixel = capture->At(0, 0);
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+std::filesystem::path ScreenshotPath(const char* name) {
+  return NextToThisProgram(L"screenshots") / (std::string(name) + ".bmp");
+}
+
+void SaveScreenshot(const char* name) {
+  std::filesystem::create_directories(ScreenshotPath(name).parent_path());
+  const std::optional<inspect::ScreenCapture> screen =
+      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  ASSERT_TRUE(screen.has_value());
+  ASSERT_TRUE(inspect::SaveBmp(*screen, ScreenshotPath(name)));
+  std::cout << "screenshot: " << ScreenshotPath(name).string() << "\n";
+}
+
+// quorbel.exe as a user starts it, with the X focus on its bar.
+class LiveBar : public testing::Test {
+ protected:
+  void SetUp() override {
+    process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
+    ASSERT_TRUE(process_->Started()) << process_->StartError();
+    inspect::WindowFilter filter;
+    filter.processId = process_->Id();
+    filter.className = L"QuorbelForm";
+    ASSERT_TRUE(PollUntil(
+        [&] {
+          const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
+          bar_ = found.empty() ? nullptr : found.front();
+          return bar_ != nullptr;
+        },
+        kStartTimeout, "the bar window"));
+    app_ = GetWindow(bar_, GW_OWNER);
+    ASSERT_NE(app_, nullptr);
+    ASSERT_TRUE(x::Activate(bar_));
+  }
+
+  testing::AssertionResult WaitForSize(Size expected) {
+    testing::AssertionResult result =
+        PollUntil([&] { return SizeOf(WindowRect(bar_)) == expected; }, kReactionTimeout,
+                  "the bar to measure " + std::to_string(expected.width) + " x " +
+                      std::to_string(expected.height));
+    if (!result) result << "; it measures " << SizeOf(WindowRect(bar_));
+    return result;
+  }
+
+  testing::AssertionResult WaitForExitCode0() {
+    const std::optional<DWORD> code = process_->WaitForExit(kReactionTimeout);
+    if (!code) return testing::AssertionFailure() << "the program still runs";
+    if (*code != 0) return testing::AssertionFailure() << "exit code " << *code;
+    return testing::AssertionSuccess();
+  }
+
+  POINT OnBar(POINT client) const {
+    ClientToScreen(bar_, &client);
+    return client;
+  }
+
+  // The control buttons, owner-drawn, in their order along the bar.
+  std::vector<HWND> ControlButtons() const {
+    std::vector<std::pair<int, HWND>> buttons;
+    const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(bar_);
+    if (!s) return {};
+    for (const inspect::ChildWindow& w : s->descendants) {
+      if (w.parent == bar_ && w.className == L"Button" && (w.style & 0x0F) == BS_OWNERDRAW &&
+          w.visible) {
+        buttons.emplace_back(w.rectInParent.left + w.rectInParent.top, w.hwnd);
+      }
+    }
+    std::sort(buttons.begin(), buttons.end());
+    std::vector<HWND> ordered;
+    for (const auto& b : buttons) ordered.push_back(b.second);
+    return ordered;
+  }
+  // btnMini, btnChangeCase, btnAbout, btnEnd.
+  HWND MiniButton() const { return ControlButtons().front(); }
+  HWND EndButton() const { return ControlButtons().back(); }
+
+  std::unique_ptr<LaunchedProcess> process_;
+  HWND bar_ = nullptr;
+  HWND app_ = nullptr;
+};
+
+TEST_F(LiveBar, SpacePlusAndMinusTurnAndResizeTheBar) {
+  ASSERT_TRUE(WaitForSize({56, 552}));
+  // A key that changes nothing is followed by one whose result shows it.
+  struct Step {
+    const wchar_t* key;
+    Size after;
+  };
+  const Step steps[] = {
+      {L"space", {552, 56}}, {L"space", {56, 552}}, {L"a", {56, 552}},     {L"plus", {68, 686}},
+      {L"plus", {80, 820}},  {L"plus", {80, 820}},  {L"space", {820, 80}}, {L"minus", {686, 68}},
+      {L"minus", {552, 56}}, {L"minus", {418, 44}}, {L"minus", {418, 44}}, {L"equal", {418, 44}},
+      {L"space", {44, 418}},
+  };
+  for (const Step& step : steps) {
+    ASSERT_TRUE(x::Key(step.key));
+    ASSERT_TRUE(WaitForSize(step.after)) << "after " << quorbel::e2e::ToUtf8(step.key);
+  }
+}
+
+TEST_F(LiveBar, EscEndsTheProgram) {
+  ASSERT_TRUE(x::Key(L"Escape"));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+TEST_F(LiveBar, TheFirstEscAfterASpaceIsAbsorbedAndTheSecondEnds) {
+  ASSERT_TRUE(x::Key(L"space"));
+  ASSERT_TRUE(WaitForSize({552, 56}));
+  ASSERT_TRUE(x::Key(L"Escape"));
+  // Keys arrive in order: the size step shows that the Esc was handled and
+  // the program goes on.
+  ASSERT_TRUE(x::Key(L"plus"));
+  ASSERT_TRUE(WaitForSize({686, 68}));
+  EXPECT_TRUE(process_->Running());
+  ASSERT_TRUE(x::Key(L"Escape"));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+TEST_F(LiveBar, AClickOnTheCloseButtonAfterASpaceEnds) {
+  ASSERT_TRUE(x::Key(L"space"));
+  ASSERT_TRUE(WaitForSize({552, 56}));
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+TEST_F(LiveBar, DraggingTheBodyMovesTheBarAndAPressOnACellDoesNot) {
+  const RECT start = WindowRect(bar_);
+  const auto moved = [&] { return WindowRect(bar_).left != start.left; };
+  const POINT from = OnBar(kHeadStrip);
+  ASSERT_TRUE(x::Drag(from, {from.x + 120, from.y + 80}, moved));
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        const RECT r = WindowRect(bar_);
+        return r.left == start.left + 120 && r.top == start.top + 80;
+      },
+      kReactionTimeout, "the bar to follow the drag"));
+
+  const RECT placed = WindowRect(bar_);
+  // The first cell, at the left of the first row.
+  const POINT cell = OnBar({12, 31});
+  ASSERT_TRUE(x::Drag(cell, {cell.x + 60, cell.y + 60},
+                      [&] { return WindowRect(bar_).left != placed.left; }));
+  // The mouse went first: once the key's result shows, the drag is over.
+  ASSERT_TRUE(x::Key(L"plus"));
+  ASSERT_TRUE(WaitForSize({68, 686}));
+  const RECT after = WindowRect(bar_);
+  EXPECT_EQ(after.left, placed.left);
+  EXPECT_EQ(after.top, placed.top);
+}
+
+TEST_F(LiveBar, StaysAboveNotepadAndItsHeadStripShowsWhetherItIsActive) {
+  EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  const POINT head = OnBar(kHeadStrip);
+  const COLORREF active = GetSysColor(COLOR_ACTIVECAPTION);
+  const COLORREF inactive = GetSysColor(COLOR_INACTIVECAPTION);
+  ASSERT_NE(active, inactive);
+  ASSERT_TRUE(PollUntil([&] { return ScreenColourAt(head) == active; }, kReactionTimeout,
+                        "the active head strip"));
+
+  LaunchedProcess notepad(L"notepad.exe");
+  ASSERT_TRUE(notepad.Started()) << notepad.StartError();
+  HWND editor = nullptr;
+  inspect::WindowFilter filter;
+  filter.processId = notepad.Id();
+  filter.className = L"Notepad";
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
+        editor = found.empty() ? nullptr : found.front();
+        return editor != nullptr;
+      },
+      kStartTimeout, "Notepad's window"));
+  // Notepad over the whole bar, then activated.
+  const RECT bar = WindowRect(bar_);
+  SetWindowPos(editor, nullptr, bar.left - 40, bar.top - 40, 400, 700,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(x::Activate(editor));
+  ASSERT_TRUE(PollUntil([&] { return GetForegroundWindow() == editor; }, kReactionTimeout,
+                        "Notepad in the foreground"));
+  ASSERT_TRUE(PollUntil([&] { return ScreenColourAt(head) == inactive; }, kReactionTimeout,
+                        "the inactive head strip, above Notepad"));
+  EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  bool barAboveNotepad = false;
+  for (HWND w = GetWindow(editor, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV)) {
+    barAboveNotepad = barAboveNotepad || w == bar_;
+  }
+  EXPECT_TRUE(barAboveNotepad);
+  SaveScreenshot("bar-inactive-over-notepad");
+
+  ASSERT_TRUE(x::Activate(bar_));
+  ASSERT_TRUE(PollUntil([&] { return ScreenColourAt(head) == active; }, kReactionTimeout,
+                        "the active head strip again"));
+  SaveScreenshot("bar-active-over-notepad");
+}
+
+TEST_F(LiveBar, MinimiseAndRestoreAgainAndAgainLeaveNothingBehind) {
+  // Wine's own count moves by a few objects from one moment to the next; an
+  // object lost per round would add up to far more than that.
+  constexpr int kRounds = 20;
+  constexpr int kGdiNoise = 5;
+  const auto minimiseAndRestore = [&]() -> testing::AssertionResult {
+    if (auto clicked = x::Click(Centre(WindowRect(MiniButton()))); !clicked) return clicked;
+    // Minimised: the bar is gone and the application's window, which has the
+    // taskbar button, is there.
+    if (auto minimised = PollUntil(
+            [&] { return !IsWindowVisible(bar_) && IsWindowVisible(app_) && IsIconic(app_); },
+            kReactionTimeout, "the minimised program with its taskbar window");
+        !minimised) {
+      return minimised;
+    }
+    PostMessageW(app_, WM_SYSCOMMAND, SC_RESTORE, 0);
+    return PollUntil([&] { return IsWindowVisible(bar_) && !IsWindowVisible(app_); },
+                     kReactionTimeout, "the restored bar without its taskbar window");
+  };
+  ASSERT_TRUE(PollUntil([&] { return IsWindowVisible(bar_) && !IsWindowVisible(app_); },
+                        kReactionTimeout, "the bar without a taskbar window"));
+  ASSERT_TRUE(minimiseAndRestore());
+  const int windows = inspect::WindowCountOf(process_->Id());
+  const std::optional<int> objects = inspect::GdiObjectCountOf(process_->Id());
+  ASSERT_TRUE(objects.has_value());
+  for (int i = 0; i < kRounds; ++i) ASSERT_TRUE(minimiseAndRestore()) << "round " << i;
+  EXPECT_EQ(inspect::WindowCountOf(process_->Id()), windows);
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        return inspect::GdiObjectCountOf(process_->Id()).value_or(-1) <= *objects + kGdiNoise;
+      },
+      kReactionTimeout,
+      "about as many GDI objects as after the first round (" + std::to_string(*objects) + ")"));
+}
+
+}  // namespace
