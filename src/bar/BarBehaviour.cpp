@@ -17,6 +17,7 @@ void Tfm_Main::BindEvents() {
   }
   btnEnd->OnClick = [this](ui::TObject* sender) { btnEndClick(sender); };
   btnMini->OnClick = [this](ui::TObject* sender) { btnMiniClick(sender); };
+  btnChangeCase->OnClick = [this](ui::TObject* sender) { btnChangeCaseClick(sender); };
 }
 
 // Every point of the window's own surface, the head strip included, acts as

@@ -12,6 +12,9 @@ void Tfm_Main::BuildCell(int k) {
   panel->SetParentBackground(false);
   panel->SetParentColor(false);
   panel->SetCaption(u"");
+  panel->OnMouseDown = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift,
+                              int x, int y) { txs_MouseDown(sender, button, shift, x, y); };
+  panel->OnDblClick = [this](ui::TObject* sender) { etxs_DblClick(sender); };
   panel->SetVisible(true);
   panel->SetEnabled(true);
 
@@ -33,6 +36,9 @@ void Tfm_Main::BuildCell(int k) {
   text->Font().SetName(u"Microsoft Sans Serif");
   text->Font().SetColor(ui::clWhite);
   text->SetEnabled(true);
+  text->OnMouseDown = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift,
+                             int x, int y) { tx_MouseDown(sender, button, shift, x, y); };
+  text->OnDblClick = [this](ui::TObject* sender) { etx_DblClick(sender); };
   text->SetTransparent(false);
 
   barState.arrCellPanel[k] = panel;

@@ -41,6 +41,15 @@ class Tfm_Main : public ui::TForm {
   void AppActivate(ui::TObject* Sender);
   void AppDeactivate(ui::TObject* Sender);
 
+  // The character cells and the change-case button.
+  void tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                    int Y);
+  void etx_DblClick(ui::TObject* Sender);
+  void txs_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                     int Y);
+  void etxs_DblClick(ui::TObject* Sender);
+  void btnChangeCaseClick(ui::TObject* Sender);
+
   // Geometry.
   void SetNewButtonSize(std::uint8_t bytNBSize);
   void IncreaseBarSize();
@@ -55,6 +64,10 @@ class Tfm_Main : public ui::TForm {
   void BuildCell(int k);
   // Binds the window's and the control buttons' events to their handlers.
   void BindEvents();
+  // Gives a cell a new text, with its hint, centred in its panel.
+  void SetCellText(ui::TStaticText& text, std::u16string newText);
+  std::u16string AnsiUpperCase(const std::u16string& text);
+  std::u16string AnsiLowerCase(const std::u16string& text);
   // Applies a preset and lays the bar out again in its orientation.
   void StepToPreset(std::uint8_t target);
 

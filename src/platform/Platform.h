@@ -39,6 +39,11 @@ class IPlatform {
   virtual int GetSystemMetrics(int index) = 0;
   // Whether the window was visible before.
   virtual bool ShowWindow(HWND window, int command) = 0;
+
+  // The text with every letter mapped to upper or lower case by the user's
+  // locale, the whole text at once (CharUpperBuffW, CharLowerBuffW).
+  virtual std::u16string CharUpperBuffW(std::u16string text) = 0;
+  virtual std::u16string CharLowerBuffW(std::u16string text) = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // calling the control's methods.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +32,11 @@ class IWindowPeer {
   virtual bool Focused() const = 0;
   // What the window system answers by default for a point on the screen.
   virtual int DefaultHitTest(TPoint screenPoint) = 0;
+  // A point of the window's client area in screen coordinates.
+  virtual TPoint ClientToScreen(TPoint clientPoint) const = 0;
+  // Sends a window message to the window and returns its answer.
+  virtual std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) = 0;
 };
 
 class IApplicationPeer {

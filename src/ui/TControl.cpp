@@ -179,6 +179,15 @@ bool TWinControl::Focused() const {
   return peer_ && peer_->Focused();
 }
 
+TPoint TWinControl::ClientToScreen(TPoint point) const {
+  return peer_ ? peer_->ClientToScreen(point) : point;
+}
+
+std::intptr_t TWinControl::Perform(std::uint32_t message, std::uintptr_t wParam,
+                                   std::intptr_t lParam) {
+  return peer_ ? peer_->Perform(message, wParam, lParam) : 0;
+}
+
 bool TWinControl::CanFocus() const {
   for (const TControl* control = this; control != nullptr; control = control->Parent()) {
     if (!control->Visible() || !control->Enabled()) return false;

@@ -141,6 +141,11 @@ class TWinControl : public TControl {
 
   void SetFocus();
   bool Focused() const;
+  // A point of the control's client area in screen coordinates.
+  TPoint ClientToScreen(TPoint point) const;
+  // Sends a window message to the control's window; 0 without a window.
+  std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
   // Whether the control can take the keyboard focus: it and every parent are
   // visible and enabled.
   bool CanFocus() const;

@@ -85,6 +85,11 @@ using TKey = std::uint16_t;
 inline constexpr TKey vkEscape = 0x1B;
 inline constexpr TKey vkSpace = 0x20;
 
+// Window messages the toolkit sends to its own controls' windows, with the
+// values Windows gives them.
+inline constexpr std::uint32_t emSetSel = 0x00B1;
+inline constexpr std::uint32_t wmCopy = 0x0301;
+
 // Results of a window's hit test, with the values Windows gives them.
 inline constexpr int htNowhere = 0;
 inline constexpr int htClient = 1;

@@ -1,5 +1,7 @@
 #include "support/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TTimer.h"
@@ -25,25 +27,62 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
   }
   void SetFocus() override { backend_.focus_ = handle_; }
   bool Focused() const override { return backend_.focus_ == handle_; }
-  // A form's client area lies inside its dialog frame, under its caption
-  // when it has one; the rest of the form is its frame.
+  ui::TPoint ClientToScreen(ui::TPoint p) const override {
+    const ui::TPoint origin = ClientOrigin();
+    return {origin.X + p.X, origin.Y + p.Y};
+  }
+
+  // An edit box keeps its selection and copies it to the clipboard.
+  std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
+                        std::intptr_t lParam) override {
+    HeadlessWindow* window = backend_.Window(handle_);
+    if (control_.Kind() != ui::TControlKind::Edit || window == nullptr) return 0;
+    if (message == ui::emSetSel) {
+      window->selectionStart = static_cast<int>(wParam);
+      window->selectionEnd = static_cast<int>(lParam);
+    } else if (message == ui::wmCopy) {
+      const std::u16string& text = control_.Text();
+      const auto length = static_cast<int>(text.size());
+      const int end = window->selectionEnd < 0 ? length : std::min(window->selectionEnd, length);
+      const int start = std::min(window->selectionStart, end);
+      if (start == end) return 0;
+      backend_.clipboard =
+          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+      ++backend_.clipboardWrites;
+    }
+    return 0;
+  }
+
+  // The rest of a form around its client area is its frame.
   int DefaultHitTest(ui::TPoint p) override {
     const ui::TRect outer = control_.BoundsRect();
     if (control_.Kind() != ui::TControlKind::Form || p.X < outer.Left || p.Y < outer.Top ||
         p.X >= outer.Right || p.Y >= outer.Bottom) {
       return ui::htNowhere;
     }
-    // The window's styles as they are now, whoever changed them last.
-    const std::uint32_t style = backend_.Window(handle_)->styles.style;
-    const bool caption = (style & ui::styles::Caption) == ui::styles::Caption;
     const int frame = HeadlessBackend::kDialogFrame;
-    const int clientTop = outer.Top + frame + (caption ? HeadlessBackend::kCaptionHeight : 0);
+    const int clientTop = ClientOrigin().Y;
     const bool inClient = p.X >= outer.Left + frame && p.X < outer.Right - frame &&
                           p.Y >= clientTop && p.Y < outer.Bottom - frame;
     return inClient ? ui::htClient : ui::htBorder;
   }
 
  private:
+  // A form's client area lies inside its dialog frame, under its caption
+  // when its styles (as they are now, whoever changed them last) have one; a
+  // child's lies at its place in its parent's.
+  ui::TPoint ClientOrigin() const {
+    if (control_.Kind() == ui::TControlKind::Form) {
+      const std::uint32_t style = backend_.Window(handle_)->styles.style;
+      const bool caption = (style & ui::styles::Caption) == ui::styles::Caption;
+      return {control_.Left() + HeadlessBackend::kDialogFrame,
+              control_.Top() + HeadlessBackend::kDialogFrame +
+                  (caption ? HeadlessBackend::kCaptionHeight : 0)};
+    }
+    const ui::TPoint place{control_.Left(), control_.Top()};
+    return control_.Parent() != nullptr ? control_.Parent()->ClientToScreen(place) : place;
+  }
+
   HeadlessBackend& backend_;
   ui::TWinControl& control_;
   HWND handle_;

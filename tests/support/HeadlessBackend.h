@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/Backend.h"
@@ -20,6 +21,9 @@ struct HeadlessWindow {
   // What ShowWindow and Minimize did to the window.
   bool shown = false;
   bool minimized = false;
+  // An edit box's selection; an end of -1 runs to the end of the text.
+  int selectionStart = 0;
+  int selectionEnd = 0;
 };
 
 class HeadlessBackend : public ui::IBackend {
@@ -60,6 +64,10 @@ class HeadlessBackend : public ui::IBackend {
   void ClickWithMouse(ui::TWinControl& control);
 
   HWND FocusedWindow() const { return focus_; }
+
+  // What WM_COPY put on the clipboard; empty until something was copied.
+  std::u16string clipboard;
+  int clipboardWrites = 0;
 
   // The window behind a handle; null when there is none (any more).
   HeadlessWindow* Window(HWND handle);

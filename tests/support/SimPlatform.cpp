@@ -53,4 +53,31 @@ bool SimPlatform::ShowWindow(HWND window, int command) {
   return wasShown;
 }
 
+namespace {
+
+// Small letters a-z, а-я and ѐ-џ; the capitals lie 0x20 or 0x50 below.
+int CapitalOffset(char16_t c) {
+  if ((c >= u'a' && c <= u'z') || (c >= u'\u0430' && c <= u'\u044F')) return 0x20;
+  if (c >= u'\u0450' && c <= u'\u045F') return 0x50;
+  return 0;
+}
+
+int SmallOffset(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= u'\u0410' && c <= u'\u042F')) return 0x20;
+  if (c >= u'\u0400' && c <= u'\u040F') return 0x50;
+  return 0;
+}
+
+}  // namespace
+
+std::u16string SimPlatform::CharUpperBuffW(std::u16string text) {
+  for (char16_t& c : text) c = static_cast<char16_t>(c - CapitalOffset(c));
+  return text;
+}
+
+std::u16string SimPlatform::CharLowerBuffW(std::u16string text) {
+  for (char16_t& c : text) c = static_cast<char16_t>(c + SmallOffset(c));
+  return text;
+}
+
 }  // namespace headless

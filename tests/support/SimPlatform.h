@@ -51,6 +51,9 @@ class SimPlatform : public platform::IPlatform {
   int GetSystemMetrics(int index) override;
   // Records the call and shows or hides the headless window.
   bool ShowWindow(HWND window, int command) override;
+  // Basic Latin and Cyrillic letters, as a Russian or English locale maps them.
+  std::u16string CharUpperBuffW(std::u16string text) override;
+  std::u16string CharLowerBuffW(std::u16string text) override;
 
  private:
   HeadlessBackend& backend_;

@@ -58,4 +58,14 @@ bool Win32Platform::ShowWindow(HWND window, int command) {
   return ::ShowWindow(window, command) != FALSE;
 }
 
+std::u16string Win32Platform::CharUpperBuffW(std::u16string text) {
+  ::CharUpperBuffW(reinterpret_cast<wchar_t*>(text.data()), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+std::u16string Win32Platform::CharLowerBuffW(std::u16string text) {
+  ::CharLowerBuffW(reinterpret_cast<wchar_t*>(text.data()), static_cast<DWORD>(text.size()));
+  return text;
+}
+
 }  // namespace platform::win32

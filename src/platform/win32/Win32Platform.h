@@ -14,6 +14,8 @@ class Win32Platform : public IPlatform {
   std::int32_t SetWindowLongW(HWND window, int index, std::int32_t value) override;
   int GetSystemMetrics(int index) override;
   bool ShowWindow(HWND window, int command) override;
+  std::u16string CharUpperBuffW(std::u16string text) override;
+  std::u16string CharLowerBuffW(std::u16string text) override;
 };
 
 }  // namespace platform::win32

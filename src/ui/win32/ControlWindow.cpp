@@ -147,6 +147,18 @@ int ControlWindow::DefaultHitTest(TPoint screenPoint) {
       Default(hwnd_, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.X, screenPoint.Y)));
 }
 
+TPoint ControlWindow::ClientToScreen(TPoint clientPoint) const {
+  POINT p{clientPoint.X, clientPoint.Y};
+  if (hwnd_ != nullptr) ::ClientToScreen(hwnd_, &p);
+  return {p.x, p.y};
+}
+
+std::intptr_t ControlWindow::Perform(std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+  if (hwnd_ == nullptr) return 0;
+  return SendMessageW(hwnd_, message, wParam, lParam);
+}
+
 void ControlWindow::ApplyBounds() {
   // A form's bounds are its outer rectangle on the screen, a child's are in
   // its parent's client area.

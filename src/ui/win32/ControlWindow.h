@@ -37,6 +37,9 @@ class ControlWindow final : public IWindowPeer {
   void SetFocus() override;
   bool Focused() const override;
   int DefaultHitTest(TPoint screenPoint) override;
+  TPoint ClientToScreen(TPoint clientPoint) const override;
+  std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
+                        std::intptr_t lParam) override;
 
   TWinControl& Control() const { return control_; }
 

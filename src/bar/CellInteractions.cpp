@@ -1,0 +1,96 @@
+// What the mouse does on the character cells, and the change-case button. A
+// left press drags the character and, when no target took it, arms the click
+// timer; a right press turns the cell's case; a double-click copies the
+// character. Presses on a cell's margin (its panel) count as presses on its
+// character.
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/BarTexts.h"
+
+#include <utility>
+
+namespace {
+
+// The cell whose text control or panel is `sender`; 0 when there is none.
+int CellOfText(const ui::TObject* sender) {
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (barState.arrCellText[k] == sender) return k;
+  }
+  return 0;
+}
+
+int CellOfPanel(const ui::TObject* sender) {
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (barState.arrCellPanel[k] == sender) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState /*Shift*/,
+                            int /*X*/, int /*Y*/) {
+  auto* text = static_cast<ui::TStaticText*>(Sender);
+  tx_x->SetCaption(text->Caption());
+  if (tx_x->Caption().empty()) return;
+
+  if (Button == ui::TMouseButton::mbLeft) {
+    const std::int32_t effect = 0;
+    // The drag is over, whatever became of it: this press owns the click.
+    if (const int k = CellOfText(Sender); k != 0) {
+      const ui::TPoint corner = barState.arrCellPanel[k]->ClientToScreen({0, 0});
+      barState.intClickX = corner.X;
+      barState.intClickY = corner.Y;
+    }
+    if (effect == 0) timSendKeys->SetEnabled(true);
+  } else if (Button == ui::TMouseButton::mbRight && text->Tag() == 0) {
+    const std::u16string before = tx_x->Caption();
+    const std::u16string upper = AnsiUpperCase(before);
+    SetCellText(*text, before == upper ? AnsiLowerCase(before) : upper);
+  }
+}
+
+// The character is the one the first press of the double-click made current.
+void Tfm_Main::etx_DblClick(ui::TObject* /*Sender*/) {
+  if (tx_x->Caption().empty()) return;
+  barState.blnCopiedByDblClick = true;
+  edx->SetText(tx_x->Caption());
+  edx->SelectAll();
+  edx->CopyToClipboard();
+}
+
+void Tfm_Main::txs_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                             int /*X*/, int /*Y*/) {
+  if (const int k = CellOfPanel(Sender); k != 0) {
+    barState.arrCellText[k]->MouseDown(Button, Shift, 1, 1);
+  }
+}
+
+void Tfm_Main::etxs_DblClick(ui::TObject* Sender) {
+  if (const int k = CellOfPanel(Sender); k != 0) barState.arrCellText[k]->DblClick();
+}
+
+// All case-changeable letters go to upper case, then all to lower case, in turn.
+void Tfm_Main::btnChangeCaseClick(ui::TObject* /*Sender*/) {
+  const bool upper = barState.blnUpperNext;
+  for (int k = 1; k <= kCellCount; ++k) {
+    ui::TStaticText& text = *barState.arrCellText[k];
+    if (text.Caption().empty() || text.Tag() != 0) continue;
+    SetCellText(text, upper ? AnsiUpperCase(text.Caption()) : AnsiLowerCase(text.Caption()));
+  }
+  barState.blnUpperNext = !upper;
+}
+
+void Tfm_Main::SetCellText(ui::TStaticText& text, std::u16string newText) {
+  text.SetCaption(std::move(newText));
+  text.SetHint(ComposeCellHint(text.Caption()));
+  CentreCellText(text);
+}
+
+std::u16string Tfm_Main::AnsiUpperCase(const std::u16string& text) {
+  return os_.CharUpperBuffW(text);
+}
+
+std::u16string Tfm_Main::AnsiLowerCase(const std::u16string& text) {
+  return os_.CharLowerBuffW(text);
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/BarFixture.h"
+
+namespace {
+
+using headless::BarFixture;
+
+constexpr int kYa = 33;         // я
+constexpr int kLeftQuote = 34;  // «
+
+class CellInteractions : public BarFixture {
+ protected:
+  ui::TStaticText& Text(int k) { return *barState.arrCellText[k]; }
+  ui::TPanel& Panel(int k) { return *barState.arrCellPanel[k]; }
+  void Press(ui::TControl& control, ui::TMouseButton button) { control.MouseDown(button, 0, 1, 1); }
+  std::u16string Current() const { return fm_Main->tx_x->Caption(); }
+};
+
+TEST_F(CellInteractions, ARightPressTurnsTheCaseOfOneLetterAndItsHint) {
+  Start();
+  const ui::TRect centredSmall = Text(kYa).BoundsRect();
+  Press(Text(kYa), ui::TMouseButton::mbRight);
+  EXPECT_EQ(Text(kYa).Caption(), u"Я");
+  EXPECT_EQ(Text(kYa).Hint(), u"Я - drag and drop me... (or keys Alt+01071)");
+  EXPECT_EQ(Current(), u"я");
+  // Centred in its panel.
+  EXPECT_LE(std::abs(2 * Text(kYa).Left() + Text(kYa).Width() - barState.bytButtonSize), 1);
+
+  Press(Text(kYa), ui::TMouseButton::mbRight);
+  EXPECT_EQ(Text(kYa).Caption(), u"я");
+  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(kYa).BoundsRect(), centredSmall);
+  EXPECT_EQ(Current(), u"Я");
+}
+
+TEST_F(CellInteractions, OtherPressesOnlyMakeTheCharacterCurrent) {
+  Start();
+  const std::u16string hint = Text(kLeftQuote).Hint();
+  Press(Text(kLeftQuote), ui::TMouseButton::mbRight);
+  EXPECT_EQ(Text(kLeftQuote).Caption(), u"«");
+  EXPECT_EQ(Text(kLeftQuote).Hint(), hint);
+  EXPECT_EQ(Current(), u"«");
+
+  Press(Text(5), ui::TMouseButton::mbMiddle);
+  EXPECT_EQ(Text(5).Caption(), u"д");
+  EXPECT_EQ(Current(), u"д");
+  EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+}
+
+TEST_F(CellInteractions, AnEmptyCellDoesNothingButEmptyTheCurrentCharacter) {
+  Start();
+  Text(7).SetCaption(u"");
+  for (const ui::TMouseButton button :
+       {ui::TMouseButton::mbLeft, ui::TMouseButton::mbRight, ui::TMouseButton::mbMiddle}) {
+    Press(Text(1), ui::TMouseButton::mbMiddle);
+    Press(Text(7), button);
+    EXPECT_EQ(Current(), u"");
+    EXPECT_EQ(Text(7).Caption(), u"");
+    Text(7).DblClick();
+  }
+  EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+  EXPECT_FALSE(barState.blnCopiedByDblClick);
+  EXPECT_EQ(backend.clipboardWrites, 0);
+}
+
+TEST_F(CellInteractions, ADoubleClickCopiesTheCurrentCharacter) {
+  Start();
+  Press(Text(kYa), ui::TMouseButton::mbMiddle);
+  // The sender does not matter: the first press chose the character.
+  Text(2).DblClick();
+  EXPECT_TRUE(barState.blnCopiedByDblClick);
+  EXPECT_EQ(backend.clipboard, u"я");
+  EXPECT_EQ(backend.clipboardWrites, 1);
+}
+
+TEST_F(CellInteractions, TheMarginOfACellActsAsItsCharacter) {
+  Start();
+  Press(Panel(kYa), ui::TMouseButton::mbRight);
+  EXPECT_EQ(Text(kYa).Caption(), u"Я");
+  EXPECT_EQ(Current(), u"я");
+  Press(Panel(2), ui::TMouseButton::mbMiddle);
+  Panel(2).DblClick();
+  EXPECT_EQ(backend.clipboard, u"б");
+}
+
+TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {
+  Tfm_Main& bar = Start();
+  Press(Text(1), ui::TMouseButton::mbRight);  // А, already capital
+  Text(3).SetCaption(u"");
+  bar.btnChangeCase->Click();
+  for (int k = 1; k <= kCellCount; ++k) {
+    const std::u16string text = Text(k).Caption();
+    if (k == 3) {
+      EXPECT_EQ(text, u"");
+    } else if (k >= kLeftQuote) {
+      EXPECT_EQ(Text(k).Hint().substr(0, 1), text) << k;
+    } else {
+      ASSERT_EQ(text.size(), 1u);
+      EXPECT_TRUE(text[0] >= u'Ё' && text[0] <= u'Я') << "cell " << k;
+      EXPECT_EQ(Text(k).Hint().substr(0, 1), text) << k;
+    }
+  }
+  EXPECT_EQ(Text(7).Caption(), u"Ё");
+  EXPECT_EQ(Current(), u"а");
+  EXPECT_FALSE(barState.blnUpperNext);
+
+  bar.btnChangeCase->Click();
+  EXPECT_EQ(Text(1).Caption(), u"а");
+  EXPECT_EQ(Text(kYa).Caption(), u"я");
+  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(36).Caption(), u"—");
+  EXPECT_TRUE(barState.blnUpperNext);
+}
+
+}  // namespace
