@@ -203,8 +203,8 @@ bool ControlWindow::ChildNotification(UINT message, WPARAM wParam, LPARAM lParam
       return true;
     case WM_DRAWITEM:
       if (peer->kind_ != TControlKind::BitBtn) return false;
-      PaintPushButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), peer->control_.Caption(),
-                      peer->font_.get(), peer->control_.Font().Color());
+      PaintPushButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                      static_cast<const TBitBtn&>(peer->control_), peer->font_.get());
       result = TRUE;
       return true;
     default:

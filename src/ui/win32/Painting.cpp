@@ -1,9 +1,24 @@
 #include "ui/win32/Painting.h"
 
+#include "ui/BitBtnLayout.h"
+#include "ui/win32/BitmapDrawing.h"
 #include "ui/win32/Colors.h"
 #include "ui/win32/Wide.h"
 
 namespace ui::win32 {
+namespace {
+
+TSize TextSize(HDC dc, std::u16string_view text, HFONT font) {
+  if (text.empty()) return {};
+  const std::wstring wide = ToWide(text);
+  const HGDIOBJ previousFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+  RECT rect{};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
+  if (previousFont != nullptr) SelectObject(dc, previousFont);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
 
 void PaintText(HDC dc, RECT rect, std::u16string_view text, HFONT font, TColor color, UINT format) {
   if (text.empty()) return;
@@ -40,8 +55,7 @@ void PaintLabels(HDC dc, const TWinControl& parent, FontCache& fonts) {
   }
 }
 
-void PaintPushButton(const DRAWITEMSTRUCT& item, std::u16string_view caption, HFONT font,
-                     TColor fontColor) {
+void PaintPushButton(const DRAWITEMSTRUCT& item, const TBitBtn& button, HFONT font) {
   const bool pushed = (item.itemState & ODS_SELECTED) != 0;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   RECT rect = item.rcItem;
@@ -50,8 +64,20 @@ void PaintPushButton(const DRAWITEMSTRUCT& item, std::u16string_view caption, HF
   if (disabled) state |= DFCS_INACTIVE;
   DrawFrameControl(item.hDC, &rect, DFC_BUTTON, state);
   if (pushed) OffsetRect(&rect, 1, 1);
-  PaintText(item.hDC, rect, caption, font, disabled ? clSystemColor | COLOR_GRAYTEXT : fontColor,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  const TButtonState look = disabled ? TButtonState::bsDisabled
+                            : pushed ? TButtonState::bsDown
+                                     : TButtonState::bsUp;
+  const TBitmap& strip = button.Glyph();
+  const TRect image = GlyphImageRect(strip, button.NumGlyphs(), look);
+  const TBitBtnFace face = LayOutBitBtnFace(
+      {rect.left, rect.top, rect.right, rect.bottom}, {image.Width(), image.Height()},
+      TextSize(item.hDC, button.Caption(), font), button.Layout());
+  // The strip's bottom-left pixel holds its transparent colour.
+  DrawTransparent(item.hDC, strip, image, face.glyph, strip.Pixel(0, strip.Height() - 1));
+  const RECT caption{face.caption.Left, face.caption.Top, face.caption.Right, face.caption.Bottom};
+  PaintText(item.hDC, caption, button.Caption(), font,
+            disabled ? clSystemColor | COLOR_GRAYTEXT : button.Font().Color(),
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
   if ((item.itemState & ODS_FOCUS) != 0) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -4, -4);

@@ -21,8 +21,9 @@ void PaintBevel(HDC dc, RECT rect, TBevelCut cut, int width);
 // unless it is transparent, then its caption in its font.
 void PaintLabels(HDC dc, const TWinControl& parent, FontCache& fonts);
 
-// The face of an owner-drawn push button in its current state, with its caption.
-void PaintPushButton(const DRAWITEMSTRUCT& item, std::u16string_view caption, HFONT font,
-                     TColor fontColor);
+// The face of an owner-drawn bitmap button in its current state: the image
+// of its glyph strip for that state and its caption in `font`, laid out as
+// its Layout says and shifted by a pixel while it is pressed.
+void PaintPushButton(const DRAWITEMSTRUCT& item, const TBitBtn& button, HFONT font);
 
 }  // namespace ui::win32

@@ -1,9 +1,13 @@
 // Colours on the screen: a form, a panel and its bevel, a label, a static
-// text and an owner-drawn button, read back from the screen's pixels.
+// text, an owner-drawn button and its glyph, read back from the screen's
+// pixels.
 #include "Win32TestSupport.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include "ui/BitBtnLayout.h"
 #include "ui/win32/Colors.h"
 
 namespace win32_test {
@@ -94,6 +98,189 @@ TEST_F(PaintingTest, ControlsShowTheirColours) {
   for (const Expectation& e : expectations) {
     EXPECT_TRUE(WaitUntil([&] { return Shows(e); }, e.what));
   }
+}
+
+// A glyph strip of `count` images of 6 x 6 pixels drawn after one pattern
+// ('#' opaque), each image in its own colour, magenta where transparent.
+constexpr int kImageSize = 6;
+constexpr std::string_view kImagePattern[kImageSize] = {
+    "#.##..", "##.#.#", ".###..", "#..###", "##.#.#", ".#..##",
+};
+constexpr ui::TColor kTransparent = 0x00FF00FF;
+constexpr std::array<ui::TColor, 3> kImageColors = {0x000000C0, 0x0000C000, 0x00C00000};
+
+ui::TBitmap TestStrip(int count) {
+  std::vector<ui::TColor> pixels;
+  for (const std::string_view row : kImagePattern) {
+    for (int image = 0; image < count; ++image) {
+      for (const char c : row) pixels.push_back(c == '#' ? kImageColors[image] : kTransparent);
+    }
+  }
+  return ui::TBitmap(count * kImageSize, kImageSize, std::move(pixels));
+}
+
+// Whether the screen shows the test image in `color` with its top-left corner
+// at `origin`, the button face where it is transparent and in a one-pixel
+// ring around it.
+bool ShowsImage(POINT origin, ui::TColor color) {
+  const RECT area{origin.x - 1, origin.y - 1, origin.x + kImageSize + 1, origin.y + kImageSize + 1};
+  const std::vector<COLORREF> pixels = CaptureScreen(area);
+  const int width = kImageSize + 2;
+  for (int y = -1; y <= kImageSize; ++y) {
+    for (int x = -1; x <= kImageSize; ++x) {
+      const bool inside = x >= 0 && y >= 0 && x < kImageSize && y < kImageSize;
+      const bool opaque = inside && kImagePattern[y][static_cast<std::size_t>(x)] == '#';
+      const COLORREF expected = opaque ? ui::win32::ColorRefOf(color) : GetSysColor(COLOR_BTNFACE);
+      if (pixels[static_cast<std::size_t>((y + 1) * width + x + 1)] != expected) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(PaintingTest, BitmapButtonShowsTheImageOfItsStateCentred) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int images;
+    bool pressed, disabled;
+    int shown;  // the image expected on the screen
+  };
+  const Case cases[] = {
+      {"normal, square", 24, 24, 3, false, false, 0},
+      {"normal, wide", 40, 24, 3, false, false, 0},
+      {"normal, tall", 30, 36, 3, false, false, 0},
+      {"pressed", 30, 24, 3, true, false, 2},
+      {"disabled", 24, 30, 3, false, true, 1},
+      {"pressed, one image", 24, 24, 1, true, false, 0},
+      {"disabled, one image", 24, 24, 1, false, true, 0},
+      {"pressed, two images", 24, 24, 2, true, false, 0},
+  };
+  const POINT origin{100, 300};
+  ui::TForm& form = ShownForm({origin.x, origin.y, origin.x + 400, origin.y + 50}, kFormColor);
+  std::vector<POINT> expectedAt;
+  int left = 5;
+  for (const Case& c : cases) {
+    auto* button = new ui::TBitBtn(&form);
+    button->SetParent(&form);
+    button->SetTabStop(false);
+    button->SetGlyph(TestStrip(c.images));
+    button->SetNumGlyphs(c.images);
+    button->SetBounds(left, 5, c.width, c.height);
+    button->SetEnabled(!c.disabled);
+    if (c.pressed) SendMessageW(button->Handle(), BM_SETSTATE, TRUE, 0);
+    const int shift = c.pressed ? 1 : 0;
+    expectedAt.push_back({origin.x + left + (c.width - kImageSize) / 2 + shift,
+                          origin.y + 5 + (c.height - kImageSize) / 2 + shift});
+    left += c.width + 5;
+  }
+  UpdateWindow(form.Handle());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_TRUE(
+        WaitUntil([&] { return ShowsImage(expectedAt[i], kImageColors[c.shown]); }, c.what));
+  }
+}
+
+// The smallest rectangle around the pixels of `color` in `area` of the screen,
+// in the area's coordinates; empty when there are none.
+RECT BoxOf(const RECT& area, COLORREF color) {
+  const std::vector<COLORREF> pixels = CaptureScreen(area);
+  const LONG width = area.right - area.left;
+  RECT box{width, area.bottom - area.top, 0, 0};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != color) continue;
+    const LONG x = static_cast<LONG>(i) % width;
+    const LONG y = static_cast<LONG>(i) / width;
+    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+           std::max(box.bottom, y + 1)};
+  }
+  return box;
+}
+
+TEST_F(PaintingTest, BitmapButtonPutsItsGlyphBesideItsCaptionAsItsLayoutSays) {
+  constexpr ui::TColor kGlyphColor = 0x00800080;
+  constexpr int kGlyph = 8;
+  std::vector<ui::TColor> solid(kGlyph * kGlyph, kGlyphColor);
+  solid[(kGlyph - 1) * kGlyph] = kTransparent;
+  const ui::TBitmap glyph(kGlyph, kGlyph, std::move(solid));
+
+  struct Case {
+    ui::TButtonLayout layout;
+    const char* what;
+  };
+  const Case cases[] = {{ui::TButtonLayout::blGlyphLeft, "glyph left"},
+                        {ui::TButtonLayout::blGlyphRight, "glyph right"},
+                        {ui::TButtonLayout::blGlyphTop, "glyph top"},
+                        {ui::TButtonLayout::blGlyphBottom, "glyph bottom"}};
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 70;
+  const POINT origin{100, 400};
+  ui::TForm& form = ShownForm({origin.x, origin.y, origin.x + 430, origin.y + 80}, kFormColor);
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new ui::TBitBtn(&form);
+    button->SetParent(&form);
+    button->SetTabStop(false);
+    button->Font().SetColor(kButtonText);
+    button->Font().SetHeight(-20);
+    button->SetCaption(u"Ж");
+    button->SetGlyph(glyph);
+    button->SetLayout(cases[i].layout);
+    button->SetBounds(5 + i * (kWidth + 5), 5, kWidth, kHeight);
+  }
+  UpdateWindow(form.Handle());
+
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const int left = origin.x + 5 + i * (kWidth + 5);
+    const RECT area{left, origin.y + 5, left + kWidth, origin.y + 5 + kHeight};
+    RECT g{};
+    RECT t{};
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          g = BoxOf(area, ui::win32::ColorRefOf(kGlyphColor));
+          t = BoxOf(area, ui::win32::ColorRefOf(kButtonText));
+          return g.right - g.left == kGlyph && g.bottom - g.top == kGlyph && t.right > t.left;
+        },
+        "the glyph and the caption"));
+    switch (cases[i].layout) {
+      case ui::TButtonLayout::blGlyphLeft:
+        EXPECT_GE(t.left - g.right, ui::kGlyphSpacing);
+        EXPECT_EQ(g.top, (kHeight - kGlyph) / 2);
+        break;
+      case ui::TButtonLayout::blGlyphRight:
+        EXPECT_GE(g.left - t.right, ui::kGlyphSpacing);
+        EXPECT_EQ(g.top, (kHeight - kGlyph) / 2);
+        break;
+      case ui::TButtonLayout::blGlyphTop:
+        EXPECT_GE(t.top - g.bottom, ui::kGlyphSpacing);
+        EXPECT_EQ(g.left, (kWidth - kGlyph) / 2);
+        break;
+      case ui::TButtonLayout::blGlyphBottom:
+        EXPECT_GE(g.top - t.bottom, ui::kGlyphSpacing);
+        EXPECT_EQ(g.left, (kWidth - kGlyph) / 2);
+        break;
+    }
+  }
+}
+
+TEST_F(PaintingTest, PaintingGlyphsLeavesNoGdiObjectsBehind) {
+  ui::TForm& form = ShownForm({100, 500, 200, 550}, kFormColor);
+  auto* button = new ui::TBitBtn(&form);
+  button->SetParent(&form);
+  button->SetTabStop(false);
+  button->SetGlyph(TestStrip(3));
+  button->SetNumGlyphs(3);
+  button->SetCaption(u"Ж");
+  button->SetBounds(5, 5, 60, 30);
+  const auto paint = [&](bool pressed) {
+    SendMessageW(button->Handle(), BM_SETSTATE, pressed, 0);
+    RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  };
+  paint(false);
+  const int before = GdiObjectCount();
+  ASSERT_GT(before, 0);
+  for (int i = 0; i < 100; ++i) paint(i % 2 == 0);
+  EXPECT_LE(GdiObjectCount(), before);
 }
 
 TEST_F(PaintingTest, SystemColoursAreTheSystemsColours) {
