@@ -4,146 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "LiveBar.h"
 #include "Resources.h"
 #include "XInput.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using quorbel::e2e::LaunchedProcess;
-using quorbel::e2e::NextToThisProgram;
-using quorbel::e2e::PollUntil;
+using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
 constexpr auto kStartTimeout = 30s;
-constexpr auto kReactionTimeout = 10s;
 // The head strip's middle, in the vertical bar's client area at preset 24.
 constexpr POINT kHeadStrip{25, 9};
-
-struct Size {
-  int width, height;
-  friend bool operator==(const Size&, const Size&) = default;
-};
-std::ostream& operator<<(std::ostream& os, const Size& s) {
-  return os << s.width << " x " << s.height;
-}
-
-Size SizeOf(const RECT& r) {
-  return {r.right - r.left, r.bottom - r.top};
-}
-
-RECT WindowRect(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return r;
-}
-
-POINT Centre(const RECT& r) {
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// The screen's colour at a point, as a COLORREF.
-std::optional<COLORREF> ScreenColourAt(POINT p) {
-  const std::optional<inspect::ScreenCapture> capture =
-      inspect::CaptureScreen({p.x, p.y, p.x + 1, p.y + 1});
-  if (!capture) return std::nullopt;
-  const std::uint32_t pixel = capture->At(0, 0);
-  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-std::filesystem::path ScreenshotPath(const char* name) {
-  return NextToThisProgram(L"screenshots") / (std::string(name) + ".bmp");
-}
-
-void SaveScreenshot(const char* name) {
-  std::filesystem::create_directories(ScreenshotPath(name).parent_path());
-  const std::optional<inspect::ScreenCapture> screen =
-      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  ASSERT_TRUE(screen.has_value());
-  ASSERT_TRUE(inspect::SaveBmp(*screen, ScreenshotPath(name)));
-  std::cout << "screenshot: " << ScreenshotPath(name).string() << "\n";
-}
-
-// quorbel.exe as a user starts it, with the X focus on its bar.
-class LiveBar : public testing::Test {
- protected:
-  void SetUp() override {
-    process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
-    ASSERT_TRUE(process_->Started()) << process_->StartError();
-    inspect::WindowFilter filter;
-    filter.processId = process_->Id();
-    filter.className = L"QuorbelForm";
-    ASSERT_TRUE(PollUntil(
-        [&] {
-          const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
-          bar_ = found.empty() ? nullptr : found.front();
-          return bar_ != nullptr;
-        },
-        kStartTimeout, "the bar window"));
-    app_ = GetWindow(bar_, GW_OWNER);
-    ASSERT_NE(app_, nullptr);
-    ASSERT_TRUE(x::Activate(bar_));
-  }
-
-  testing::AssertionResult WaitForSize(Size expected) {
-    testing::AssertionResult result =
-        PollUntil([&] { return SizeOf(WindowRect(bar_)) == expected; }, kReactionTimeout,
-                  "the bar to measure " + std::to_string(expected.width) + " x " +
-                      std::to_string(expected.height));
-    if (!result) result << "; it measures " << SizeOf(WindowRect(bar_));
-    return result;
-  }
-
-  testing::AssertionResult WaitForExitCode0() {
-    const std::optional<DWORD> code = process_->WaitForExit(kReactionTimeout);
-    if (!code) return testing::AssertionFailure() << "the program still runs";
-    if (*code != 0) return testing::AssertionFailure() << "exit code " << *code;
-    return testing::AssertionSuccess();
-  }
-
-  POINT OnBar(POINT client) const {
-    ClientToScreen(bar_, &client);
-    return client;
-  }
-
-  // The control buttons, owner-drawn, in their order along the bar.
-  std::vector<HWND> ControlButtons() const {
-    std::vector<std::pair<int, HWND>> buttons;
-    const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(bar_);
-    if (!s) return {};
-    for (const inspect::ChildWindow& w : s->descendants) {
-      if (w.parent == bar_ && w.className == L"Button" && (w.style & 0x0F) == BS_OWNERDRAW &&
-          w.visible) {
-        buttons.emplace_back(w.rectInParent.left + w.rectInParent.top, w.hwnd);
-      }
-    }
-    std::sort(buttons.begin(), buttons.end());
-    std::vector<HWND> ordered;
-    for (const auto& b : buttons) ordered.push_back(b.second);
-    return ordered;
-  }
-  // btnMini, btnChangeCase, btnAbout, btnEnd.
-  HWND MiniButton() const { return ControlButtons().front(); }
-  HWND EndButton() const { return ControlButtons().back(); }
-
-  std::unique_ptr<LaunchedProcess> process_;
-  HWND bar_ = nullptr;
-  HWND app_ = nullptr;
-};
 
 TEST_F(LiveBar, SpacePlusAndMinusTurnAndResizeTheBar) {
   ASSERT_TRUE(WaitForSize({56, 552}));

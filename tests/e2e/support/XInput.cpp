@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 constexpr auto kToolTimeout = 10s;
 // Pixel steps of a drag while waiting for the window manager.
 constexpr int kStartSteps = 20;
+// Well inside the system's double-click time (500 ms by default).
+constexpr int kDoubleClickGapMs = 80;
 
 std::wstring Number(long value) {
   return std::to_wstring(value);
@@ -61,8 +63,13 @@ testing::AssertionResult Key(std::wstring_view keysym) {
   return XDoTool({L"key", std::wstring(keysym)});
 }
 
-testing::AssertionResult Click(POINT point) {
-  return XDoTool({L"mousemove", Number(point.x), Number(point.y), L"click", L"1"});
+testing::AssertionResult Click(POINT point, int button) {
+  return XDoTool({L"mousemove", Number(point.x), Number(point.y), L"click", Number(button)});
+}
+
+testing::AssertionResult DoubleClick(POINT point) {
+  return XDoTool({L"mousemove", Number(point.x), Number(point.y), L"click", L"--repeat", L"2",
+                  L"--delay", Number(kDoubleClickGapMs), L"1"});
 }
 
 testing::AssertionResult Drag(POINT from, POINT to, const std::function<bool()>& started) {

@@ -28,8 +28,15 @@ testing::AssertionResult Activate(HWND window);
 // Presses and releases a key, named by its X keysym ("space", "plus", "Escape").
 testing::AssertionResult Key(std::wstring_view keysym);
 
-// A left click at a point on the screen.
-testing::AssertionResult Click(POINT point);
+// X pointer buttons.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 3;
+
+// A click at a point on the screen, with the left button unless told otherwise.
+testing::AssertionResult Click(POINT point, int button = kLeftButton);
+
+// Two left clicks at a point, as quick as a user's double-click.
+testing::AssertionResult DoubleClick(POINT point);
 
 // Presses the left button at `from`, moves the pointer to `to` and releases
 // it there. The window manager may take a moment to start moving a window
