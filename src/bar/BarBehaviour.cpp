@@ -18,6 +18,8 @@ void Tfm_Main::BindEvents() {
   btnEnd->OnClick = [this](ui::TObject* sender) { btnEndClick(sender); };
   btnMini->OnClick = [this](ui::TObject* sender) { btnMiniClick(sender); };
   btnChangeCase->OnClick = [this](ui::TObject* sender) { btnChangeCaseClick(sender); };
+  timGetAA->OnTimer = [this](ui::TObject* sender) { timGetAATimer(sender); };
+  timSendKeys->OnTimer = [this](ui::TObject* sender) { timSendKeysTimer(sender); };
 }
 
 // Every point of the window's own surface, the head strip included, acts as

@@ -4,6 +4,7 @@
 #include "core/BarTexts.h"
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
+#include "delivery/WordProbe.h"
 
 Tfm_Main* fm_Main = nullptr;
 
@@ -104,6 +105,8 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnVertical = true;
   barState.blnUpperNext = true;
   barState.bytColumnStep = 0;
+
+  barState.blnWordTakesAltCodes = WordTakesAltCodes(ProbeWordVersion(os_));
 
   tx_x->SetVisible(false);
 

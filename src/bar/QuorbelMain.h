@@ -50,6 +50,12 @@ class Tfm_Main : public ui::TForm {
   void etxs_DblClick(ui::TObject* Sender);
   void btnChangeCaseClick(ui::TObject* Sender);
 
+  // Delivery of the clicked character to the window the user came from.
+  void timGetAATimer(ui::TObject* Sender);
+  void timSendKeysTimer(ui::TObject* Sender);
+  void SetCellsEnabled(bool Value);
+  void InsertIntoTarget();
+
   // Geometry.
   void SetNewButtonSize(std::uint8_t bytNBSize);
   void IncreaseBarSize();
@@ -64,6 +70,8 @@ class Tfm_Main : public ui::TForm {
   void BuildCell(int k);
   // Binds the window's and the control buttons' events to their handlers.
   void BindEvents();
+  // Searches the descendants of a Notepad window for its edit child.
+  bool FindEditChild(HWND window);
   // Gives a cell a new text, with its hint, centred in its panel.
   void SetCellText(ui::TStaticText& text, std::u16string newText);
   std::u16string AnsiUpperCase(const std::u16string& text);

@@ -4,7 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "ui/Types.h"
@@ -22,6 +27,75 @@ inline constexpr int kSmCyCaption = 4;
 
 inline constexpr int kSwHide = 0;
 inline constexpr int kSwShow = 5;
+
+inline constexpr std::uint32_t kWmChar = 0x0102;
+
+// SetWindowPos: the topmost band, and the flags that keep the place, the size
+// and the activation as they are.
+inline HWND const kHwndTopmost = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
+inline constexpr std::uint32_t kSwpNoSize = 0x0001;
+inline constexpr std::uint32_t kSwpNoMove = 0x0002;
+inline constexpr std::uint32_t kSwpNoActivate = 0x0010;
+
+// Synthesized keyboard input.
+inline constexpr std::uint32_t kInputKeyboard = 1;
+inline constexpr std::uint32_t kKeyEventFKeyUp = 0x0002;
+inline constexpr std::uint16_t kVkMenu = 0x12;
+inline constexpr std::uint16_t kVkNumpad0 = 0x60;
+inline constexpr std::uint32_t kMapVkVkToVsc = 0;
+
+// Laid out as Windows lays out INPUT with its KEYBDINPUT member: the union is
+// as large as its largest member, the mouse input.
+struct KeybdInput {
+  std::uint16_t wVk;
+  std::uint16_t wScan;
+  std::uint32_t dwFlags;
+  std::uint32_t time;
+  std::uintptr_t dwExtraInfo;
+};
+
+struct MouseInputSpace {
+  std::int32_t dx;
+  std::int32_t dy;
+  std::uint32_t mouseData;
+  std::uint32_t dwFlags;
+  std::uint32_t time;
+  std::uintptr_t dwExtraInfo;
+};
+
+struct Input {
+  std::uint32_t type;
+  union {
+    KeybdInput ki;
+    MouseInputSpace mouseSpace;
+  };
+};
+static_assert(sizeof(void*) != 4 || sizeof(Input) == 28);
+
+// Late-bound automation (IDispatch). Every operation that fails throws
+// AutomationError.
+struct AutomationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::uint16_t kDispatchMethod = 0x1;
+inline constexpr std::uint16_t kDispatchPropertyGet = 0x2;
+
+// The value a call returned: nothing, an integer, text, or something else
+// (named by its variant type).
+struct OtherValue {
+  std::uint16_t variantType;
+};
+using AutomationValue = std::variant<std::monostate, std::int32_t, std::u16string, OtherValue>;
+
+class IAutomationObject {
+ public:
+  virtual ~IAutomationObject() = default;
+  // Resolves the member name under the thread's locale and invokes it
+  // without arguments; the result is asked for only when wanted.
+  virtual AutomationValue Invoke(std::u16string_view member, std::uint16_t kind,
+                                 bool wantResult) = 0;
+};
 
 class IPlatform {
  public:
@@ -44,6 +118,37 @@ class IPlatform {
   // locale, the whole text at once (CharUpperBuffW, CharLowerBuffW).
   virtual std::u16string CharUpperBuffW(std::u16string text) = 0;
   virtual std::u16string CharLowerBuffW(std::u16string text) = 0;
+
+  // Windows of other programs. A handle that names no window gives the
+  // failure answer of the call: 0, false or an empty text.
+  virtual HWND GetForegroundWindow() = 0;
+  virtual ui::TPoint GetCursorPos() = 0;
+  // The class name or caption as the call writes it into a buffer of
+  // `bufferLength` characters: at most bufferLength - 1 of them.
+  virtual std::u16string GetClassNameW(HWND window, int bufferLength) = 0;
+  virtual std::u16string GetWindowTextW(HWND window, int bufferLength) = 0;
+  // A top-level window with exactly this class name and caption, letter case
+  // aside; 0 when there is none.
+  virtual HWND FindWindowW(std::u16string_view className, std::u16string_view caption) = 0;
+  // Calls `visit` for every descendant of `parent` until it returns false.
+  virtual void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) = 0;
+  virtual bool IsWindowVisible(HWND window) = 0;
+  virtual std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) = 0;
+  virtual bool SetForegroundWindow(HWND window) = 0;
+  virtual HWND SetFocus(HWND window) = 0;
+  virtual bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                            std::uint32_t flags) = 0;
+
+  // Synthesized input and the keyboard layout.
+  virtual std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) = 0;
+  virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;
+
+  // Automation: the object of a ProgID (in-process or local server), asked
+  // for IDispatch; and VarI4FromStr under the user's default locale. Both
+  // throw AutomationError on failure.
+  virtual std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) = 0;
+  virtual std::int32_t VarI4FromStr(std::u16string_view text) = 0;
 };
 
 }  // namespace platform

@@ -97,7 +97,7 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   void TitleChanged() override {}
   void Run() override { backend_.Window(handle_)->shown = true; }
   void Terminate() override {}
-  void ProcessMessages() override {}
+  void ProcessMessages() override { ++backend_.messageRounds; }
   void Minimize() override { backend_.Window(handle_)->minimized = true; }
 
  private:
@@ -105,14 +105,27 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   HWND handle_;
 };
 
-namespace {
-
 class HeadlessTimerPeer : public ui::ITimerPeer {
  public:
-  void Changed() override {}
-};
+  HeadlessTimerPeer(HeadlessBackend& backend, ui::TTimer& timer)
+      : timer_(timer), backend_(backend) {
+    backend_.timers_.push_back(this);
+  }
+  ~HeadlessTimerPeer() override { std::erase(backend_.timers_, this); }
 
-}  // namespace
+  // Enabling starts the count; a new interval starts it again.
+  void Changed() override {
+    running_ = timer_.Enabled();
+    due_ = backend_.now_ + timer_.Interval();
+  }
+
+  bool running_ = false;
+  std::uint64_t due_ = 0;
+  ui::TTimer& timer_;
+
+ private:
+  HeadlessBackend& backend_;
+};
 
 std::unique_ptr<ui::IApplicationPeer> HeadlessBackend::CreateApplicationPeer(
     ui::TApplication& /*app*/) {
@@ -123,8 +136,25 @@ std::unique_ptr<ui::IWindowPeer> HeadlessBackend::CreateWindowPeer(ui::TWinContr
   return std::make_unique<HeadlessWindowPeer>(*this, control);
 }
 
-std::unique_ptr<ui::ITimerPeer> HeadlessBackend::CreateTimerPeer(ui::TTimer& /*timer*/) {
-  return std::make_unique<HeadlessTimerPeer>();
+std::unique_ptr<ui::ITimerPeer> HeadlessBackend::CreateTimerPeer(ui::TTimer& timer) {
+  return std::make_unique<HeadlessTimerPeer>(*this, timer);
+}
+
+void HeadlessBackend::AdvanceTime(unsigned milliseconds) {
+  const std::uint64_t end = now_ + milliseconds;
+  for (;;) {
+    HeadlessTimerPeer* next = nullptr;
+    for (HeadlessTimerPeer* timer : timers_) {
+      if (timer->running_ && timer->due_ <= end && (next == nullptr || timer->due_ < next->due_)) {
+        next = timer;
+      }
+    }
+    if (next == nullptr) break;
+    now_ = next->due_;
+    next->due_ += next->timer_.Interval() > 0 ? next->timer_.Interval() : 1;
+    next->timer_.DoTimer();
+  }
+  now_ = end;
 }
 
 int HeadlessBackend::CellHeight(int fontHeight) {

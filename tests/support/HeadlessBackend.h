@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Backend.h"
 #include "ui/WindowStyles.h"
 
 namespace headless {
+
+class HeadlessTimerPeer;
 
 struct HeadlessWindow {
   ui::TWinControl* control = nullptr;  // null for the application's window
@@ -65,6 +68,14 @@ class HeadlessBackend : public ui::IBackend {
 
   HWND FocusedWindow() const { return focus_; }
 
+  // Virtual time: every enabled timer fires each time its interval has
+  // passed, in the order of their due times.
+  void AdvanceTime(unsigned milliseconds);
+  std::uint64_t Now() const { return now_; }
+
+  // How many times the application handled its pending messages.
+  int messageRounds = 0;
+
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;
   int clipboardWrites = 0;
@@ -77,6 +88,7 @@ class HeadlessBackend : public ui::IBackend {
  private:
   friend class HeadlessWindowPeer;
   friend class HeadlessApplicationPeer;
+  friend class HeadlessTimerPeer;
   HWND Register(ui::TWinControl* control);
   void Unregister(HWND handle) { windows_.erase(handle); }
 
@@ -84,6 +96,8 @@ class HeadlessBackend : public ui::IBackend {
 
   int pixelsPerInch_;
   HWND focus_ = nullptr;
+  std::uint64_t now_ = 0;
+  std::vector<HeadlessTimerPeer*> timers_;
   std::uintptr_t nextHandle_ = 0x100;
   std::map<HWND, HeadlessWindow> windows_;
   ui::TCursor screenCursor_ = ui::crDefault;

@@ -53,6 +53,62 @@ bool SimPlatform::ShowWindow(HWND window, int command) {
   return wasShown;
 }
 
+std::u16string SimPlatform::GetClassNameW(HWND window, int bufferLength) {
+  return desktop.ClassName(window, bufferLength);
+}
+
+std::u16string SimPlatform::GetWindowTextW(HWND window, int bufferLength) {
+  return desktop.Caption(window, bufferLength);
+}
+
+HWND SimPlatform::FindWindowW(std::u16string_view className, std::u16string_view caption) {
+  return desktop.FindTopLevel(className, caption);
+}
+
+void SimPlatform::EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) {
+  desktop.EnumChildren(parent, visit);
+}
+
+std::intptr_t SimPlatform::SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                        std::intptr_t /*lParam*/) {
+  const std::string name = message == platform::kWmChar ? "WM_CHAR" : std::to_string(message);
+  desktop.log.push_back(name + " " + desktop.NameOf(window) + " " + std::to_string(wParam));
+  return 0;
+}
+
+bool SimPlatform::SetForegroundWindow(HWND window) {
+  desktop.log.push_back("SetForegroundWindow " + desktop.NameOf(window));
+  desktop.foreground = window;
+  return true;
+}
+
+HWND SimPlatform::SetFocus(HWND window) {
+  desktop.log.push_back("SetFocus " + desktop.NameOf(window));
+  return nullptr;
+}
+
+bool SimPlatform::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                               std::uint32_t flags) {
+  const std::string after =
+      insertAfter == platform::kHwndTopmost ? "topmost" : desktop.NameOf(insertAfter);
+  desktop.log.push_back("SetWindowPos " + desktop.NameOf(window) + " " + after + " " +
+                        std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(cx) +
+                        "x" + std::to_string(cy) + " " + std::to_string(flags));
+  return true;
+}
+
+std::uint32_t SimPlatform::SendInput(std::uint32_t count, platform::Input* inputs, int size) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    desktop.keys.push_back(
+        {inputs[i].ki, inputs[i].type, size, desktop.messageRounds ? desktop.messageRounds() : 0});
+  }
+  return count;
+}
+
+std::uint32_t SimPlatform::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) {
+  return mapType == platform::kMapVkVkToVsc ? desktop.scanCodeOf(code) : 0;
+}
+
 namespace {
 
 // Small letters a-z, а-я and ѐ-џ; the capitals lie 0x20 or 0x50 below.

@@ -1,6 +1,7 @@
 // A scripted operating system: a locale table, the window styles of the
-// headless backend's windows, system metrics, and logs of style writes and
-// of shown and hidden windows.
+// headless backend's windows, system metrics, logs of style writes and of
+// shown and hidden windows, other programs' windows (SimDesktop) and an
+// automation server (SimAutomation).
 #pragma once
 
 #include <map>
@@ -9,6 +10,8 @@
 
 #include "platform/Platform.h"
 #include "support/HeadlessBackend.h"
+#include "support/SimAutomation.h"
+#include "support/SimDesktop.h"
 
 namespace headless {
 
@@ -33,7 +36,9 @@ class SimPlatform : public platform::IPlatform {
  public:
   static constexpr int kCaptionHeight = HeadlessBackend::kCaptionHeight;
 
-  explicit SimPlatform(HeadlessBackend& backend) : backend_(backend) {}
+  explicit SimPlatform(HeadlessBackend& backend) : backend_(backend) {
+    desktop.messageRounds = [this] { return backend_.messageRounds; };
+  }
 
   // A few locales as an English system names them; the thread locale is US English.
   static std::vector<SimLocale> EnglishSystemLocales();
@@ -42,6 +47,8 @@ class SimPlatform : public platform::IPlatform {
   std::vector<SimLocale> locales = EnglishSystemLocales();
   std::vector<StyleWrite> styleWrites;
   std::vector<ShowCall> showCalls;
+  SimDesktop desktop;
+  SimAutomation automation;
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -54,6 +61,29 @@ class SimPlatform : public platform::IPlatform {
   // Basic Latin and Cyrillic letters, as a Russian or English locale maps them.
   std::u16string CharUpperBuffW(std::u16string text) override;
   std::u16string CharLowerBuffW(std::u16string text) override;
+
+  HWND GetForegroundWindow() override { return desktop.foreground; }
+  ui::TPoint GetCursorPos() override { return desktop.cursor; }
+  std::u16string GetClassNameW(HWND window, int bufferLength) override;
+  std::u16string GetWindowTextW(HWND window, int bufferLength) override;
+  HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
+  void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
+  bool IsWindowVisible(HWND window) override { return desktop.Visible(window); }
+  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override;
+  bool SetForegroundWindow(HWND window) override;
+  HWND SetFocus(HWND window) override;
+  bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                    std::uint32_t flags) override;
+  std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
+  std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::unique_ptr<platform::IAutomationObject> CreateOleObject(
+      std::u16string_view progId) override {
+    return automation.Create(progId);
+  }
+  std::int32_t VarI4FromStr(std::u16string_view text) override {
+    return SimAutomation::ToInteger(text);
+  }
 
  private:
   HeadlessBackend& backend_;

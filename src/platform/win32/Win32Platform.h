@@ -16,6 +16,24 @@ class Win32Platform : public IPlatform {
   bool ShowWindow(HWND window, int command) override;
   std::u16string CharUpperBuffW(std::u16string text) override;
   std::u16string CharLowerBuffW(std::u16string text) override;
+
+  HWND GetForegroundWindow() override;
+  ui::TPoint GetCursorPos() override;
+  std::u16string GetClassNameW(HWND window, int bufferLength) override;
+  std::u16string GetWindowTextW(HWND window, int bufferLength) override;
+  HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
+  void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
+  bool IsWindowVisible(HWND window) override;
+  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override;
+  bool SetForegroundWindow(HWND window) override;
+  HWND SetFocus(HWND window) override;
+  bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                    std::uint32_t flags) override;
+  std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;
+  std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
+  std::int32_t VarI4FromStr(std::u16string_view text) override;
 };
 
 }  // namespace platform::win32

@@ -1,0 +1,89 @@
+// Typing the clicked character into the window the user came from: the
+// window is remembered every 400 ms, a press counts as a click when the
+// pointer is still on its cell 200 ms later, and the window's class decides
+// how the character goes in.
+#include <cstdint>
+
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/QuorbelConfig.h"
+#include "delivery/AltCode.h"
+#include "delivery/WindowQueries.h"
+
+void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
+  // The bar itself is never the target.
+  const HWND window = os_.GetForegroundWindow();
+  if (window != Handle()) barState.hwndTarget = window;
+}
+
+void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {
+  SetCellsEnabled(false);
+  const ui::TPoint pointer = os_.GetCursorPos();
+  timSendKeys->SetEnabled(false);
+  // The cell and its far edges: a square one pixel larger than the cell.
+  const std::int64_t size = barState.bytButtonSize;
+  const std::int64_t left = barState.intClickX;
+  const std::int64_t top = barState.intClickY;
+  const bool inside =
+      left <= pointer.X && pointer.X <= left + size && top <= pointer.Y && pointer.Y <= top + size;
+  if (inside && !barState.blnCopiedByDblClick) InsertIntoTarget();
+  barState.blnCopiedByDblClick = false;
+  SetCellsEnabled(true);
+}
+
+void Tfm_Main::SetCellsEnabled(bool Value) {
+  for (int k = 1; k <= kCellCount; ++k) {
+    ui::TStaticText* text = barState.arrCellText[k];
+    if (text->Visible()) text->SetEnabled(Value);
+  }
+}
+
+void Tfm_Main::InsertIntoTarget() {
+  barState.hwndEditChild = nullptr;
+  HWND target = barState.hwndTarget;
+  const std::u16string className = LowerAsciiLetters(GetClassNameString(os_, target));
+  // The remembered window may be gone: it counts only if a window of its
+  // class and caption is still there.
+  if (target != nullptr) {
+    target = os_.FindWindowW(className, LowerAsciiLetters(GetWindowTextString(os_, target)));
+  }
+  const auto bringForward = [&](HWND window) {
+    os_.SetForegroundWindow(window);
+    os_.SetFocus(window);
+  };
+
+  if (target == nullptr || className == u"cabinetwclass" || className == u"explorewclass") {
+    bringForward(Handle());
+    Application().ProcessMessages();
+  } else if (className == u"notepad" && FindEditChild(target)) {
+    SendCharsToWindow(os_, barState.hwndEditChild, tx_x->Caption());
+    bringForward(target);
+    Application().ProcessMessages();
+  } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
+             className == u"wordpadclass") {
+    // Synthesized keys go to the window with the focus: it comes first.
+    bringForward(target);
+    const std::u16string& text = tx_x->Caption();
+    if (text.size() == 2) {
+      SendAltCode(os_, Application(), text.substr(0, 1));
+      SendAltCode(os_, Application(), text.substr(1, 1));
+    } else {
+      SendAltCode(os_, Application(), text);
+    }
+    Application().ProcessMessages();
+  } else {
+    bringForward(target);
+    Application().ProcessMessages();
+  }
+
+  try {
+    os_.SetWindowPos(Handle(), platform::kHwndTopmost, 0, 0, 0, 0,
+                     platform::kSwpNoActivate | platform::kSwpNoMove | platform::kSwpNoSize);
+  } catch (...) {
+  }
+}
+
+bool Tfm_Main::FindEditChild(HWND window) {
+  os_.EnumChildWindows(window, [this](HWND child) { return FindEditChildProc(os_, child); });
+  return barState.hwndEditChild != nullptr;
+}

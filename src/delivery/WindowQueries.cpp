@@ -1,0 +1,31 @@
+#include "delivery/WindowQueries.h"
+
+#include "core/BarState.h"
+#include "core/QuorbelConfig.h"
+
+namespace {
+
+// A buffer of 256 characters, of which the call may fill 255 with the zero.
+constexpr int kTextBuffer = 255;
+constexpr int kChildClassBuffer = 251;
+
+}  // namespace
+
+std::u16string GetWindowTextString(platform::IPlatform& os, HWND window) {
+  return os.GetWindowTextW(window, kTextBuffer);
+}
+
+std::u16string GetClassNameString(platform::IPlatform& os, HWND window) {
+  return os.GetClassNameW(window, kTextBuffer);
+}
+
+bool FindEditChildProc(platform::IPlatform& os, HWND window) {
+  const std::u16string className = LowerAsciiLetters(os.GetClassNameW(window, kChildClassBuffer));
+  if (className.find(u"edit") == std::u16string::npos) return true;
+  barState.hwndEditChild = window;
+  return !os.IsWindowVisible(window);
+}
+
+void SendCharsToWindow(platform::IPlatform& os, HWND window, std::u16string_view text) {
+  for (const char16_t unit : text) os.SendMessageW(window, platform::kWmChar, unit, 0);
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/BarFixture.h"
+
+namespace {
+
+using headless::BarFixture;
+using Log = std::vector<std::string>;
+
+constexpr int kYa = 33;
+const std::string kTopmost = "SetWindowPos bar topmost 0,0 0x0 19";
+
+class Insertion : public BarFixture {
+ protected:
+  Tfm_Main& StartWithTarget(HWND target) {
+    Tfm_Main& bar = Start();
+    os.desktop.bar = bar.Handle();
+    os.desktop.foreground = target;
+    bar.timGetAATimer(&bar);
+    bar.tx_x->SetCaption(u"я");
+    return bar;
+  }
+  // A click on cell я with the pointer at an offset from its corner, fired
+  // after the timer's 200 ms.
+  void ClickYa(int dx = 3, int dy = 3) {
+    barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+    os.desktop.cursor = {barState.intClickX + dx, barState.intClickY + dy};
+    backend.AdvanceTime(200);
+  }
+};
+
+TEST_F(Insertion, TheTargetIsTheLastForegroundWindowThatIsNotTheBar) {
+  const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
+  Tfm_Main& bar = StartWithTarget(notepad);
+  EXPECT_EQ(barState.hwndTarget, notepad);
+  os.desktop.foreground = bar.Handle();
+  backend.AdvanceTime(400);
+  EXPECT_EQ(barState.hwndTarget, notepad);
+  os.desktop.foreground = nullptr;
+  backend.AdvanceTime(400);
+  EXPECT_EQ(barState.hwndTarget, nullptr);
+}
+
+TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
+  struct Case {
+    const char16_t* className;
+    bool withEdit;
+    bool wordTakesAltCodes;
+    Log log;
+    std::size_t keys;
+  };
+  const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
+  const Case cases[] = {
+      {u"CabinetWClass", false, true, barForward, 0},
+      {u"ExploreWClass", false, true, barForward, 0},
+      {u"Notepad",
+       true,
+       true,
+       {"WM_CHAR Edit 1103", "SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost},
+       0},
+      {u"Notepad", false, true, {"SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost}, 0},
+      {u"OpusApp", false, true, {"SetForegroundWindow OpusApp", "SetFocus OpusApp", kTopmost}, 12},
+      {u"OpusApp", false, false, {"SetForegroundWindow OpusApp", "SetFocus OpusApp", kTopmost}, 0},
+      {u"WordPadClass",
+       false,
+       false,
+       {"SetForegroundWindow WordPadClass", "SetFocus WordPadClass", kTopmost},
+       12},
+      {u"Chrome_WidgetWin_1",
+       true,
+       true,
+       {"SetForegroundWindow Chrome_WidgetWin_1", "SetFocus Chrome_WidgetWin_1", kTopmost},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        std::string(c.className, c.className + std::char_traits<char16_t>::length(c.className)));
+    barState = BarState{};
+    os.desktop = {};
+    os.desktop.messageRounds = [this] { return backend.messageRounds; };
+    const HWND target = os.desktop.Add(c.className, u"Document");
+    if (c.withEdit) os.desktop.Add(u"Edit", u"", target);
+    StartWithTarget(target);
+    barState.blnWordTakesAltCodes = c.wordTakesAltCodes;
+    fm_Main->InsertIntoTarget();
+    EXPECT_EQ(os.desktop.log, c.log);
+    EXPECT_EQ(os.desktop.keys.size(), c.keys);
+    application.reset();
+  }
+}
+
+TEST_F(Insertion, WithoutALiveTargetTheBarComesForward) {
+  const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
+  StartWithTarget(nullptr);
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.log, barForward);
+
+  // Closed since it was sampled, or only findable by a caption cut at 254
+  // characters: gone either way.
+  for (const std::u16string& caption : {std::u16string(u"closed"), std::u16string(300, u'x')}) {
+    os.desktop.log.clear();
+    const HWND window = os.desktop.Add(u"WordPadClass", caption);
+    os.desktop.foreground = window;
+    fm_Main->timGetAATimer(fm_Main);
+    if (caption == u"closed") os.desktop.Remove(window);
+    fm_Main->InsertIntoTarget();
+    EXPECT_EQ(os.desktop.log, barForward);
+    EXPECT_TRUE(os.desktop.keys.empty());
+  }
+}
+
+TEST_F(Insertion, TheLookupDecidesWhichOfTwoLikeWindowsGetsTheCharacter) {
+  const HWND first = os.desktop.Add(u"Notepad", u"Untitled - Notepad");
+  os.desktop.Add(u"Edit", u"", first);
+  const HWND second = os.desktop.Add(u"NOTEPAD", u"UNTITLED - NOTEPAD");
+  const HWND secondEdit = os.desktop.Add(u"Edit", u"", second);
+  StartWithTarget(second);
+  fm_Main->InsertIntoTarget();
+  EXPECT_NE(barState.hwndEditChild, secondEdit);
+  EXPECT_EQ(os.desktop.log.front(), "WM_CHAR Edit 1103");
+  EXPECT_EQ(barState.hwndTarget, second);
+}
+
+TEST_F(Insertion, TheEditChildIsTheFirstVisibleEditLikeOneOrElseTheLast) {
+  struct Child {
+    const char16_t* className;
+    bool visible;
+  };
+  struct Case {
+    std::vector<Child> children;
+    int chosen;  // index into children, -1 for none
+  };
+  const Case cases[] = {
+      {{{u"Static", true}, {u"RICHEDIT50W", false}, {u"Edit", true}, {u"Edit", true}}, 2},
+      {{{u"Edit", false}, {u"TMemoEdit", false}}, 1},
+      {{{u"Static", true}, {u"Button", true}}, -1},
+      {{{u"Édit", true}, {u"xEDITx", true}}, 1},
+  };
+  for (const Case& c : cases) {
+    os.desktop = {};
+    const HWND notepad = os.desktop.Add(u"Notepad", u"");
+    std::vector<HWND> handles;
+    HWND parent = notepad;
+    for (const Child& child : c.children) {
+      handles.push_back(os.desktop.Add(child.className, u"", parent, child.visible));
+      parent = handles.front();
+    }
+    barState.hwndEditChild = nullptr;
+    barState.hwndTarget = notepad;
+    if (fm_Main == nullptr) Start();
+    fm_Main->tx_x->SetCaption(u"я");
+    fm_Main->InsertIntoTarget();
+    EXPECT_EQ(barState.hwndEditChild,
+              c.chosen < 0 ? nullptr : handles[static_cast<std::size_t>(c.chosen)]);
+    EXPECT_EQ(os.desktop.log.front() == "SetForegroundWindow Notepad", c.chosen < 0);
+  }
+}
+
+TEST_F(Insertion, TwoUnitsAreTypedAsTwoCodesAndLongerTextsAsTheFirstUnit) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  fm_Main->tx_x->SetCaption(u"\U0001F600");
+  fm_Main->InsertIntoTarget();
+  // 0 + 55357 and 0 + 56832: six digits each.
+  ASSERT_EQ(os.desktop.keys.size(), 28u);
+  EXPECT_EQ(os.desktop.keys[1].key.wVk, 0x60);
+  EXPECT_EQ(os.desktop.keys[3].key.wVk, 0x65);
+  EXPECT_EQ(os.desktop.keys[17].key.wVk, 0x65);
+  EXPECT_EQ(os.desktop.keys[19].key.wVk, 0x66);
+
+  os.desktop.keys.clear();
+  fm_Main->tx_x->SetCaption(u"абв");
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.keys.size(), 12u);
+}
+
+TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  bool cellsEnabledWhileTyping = true;
+  os.desktop.scanCodeOf = [&](std::uint32_t vk) {
+    cellsEnabledWhileTyping = cellsEnabledWhileTyping && barState.arrCellText[1]->Enabled();
+    return vk + 0x100;
+  };
+  struct Case {
+    int dx, dy;
+    bool typed;
+  };
+  const Case cases[] = {{0, 0, true},   {24, 24, true}, {12, 24, true}, {25, 0, false},
+                        {0, 25, false}, {-1, 3, false}, {3, -1, false}};
+  for (const Case& c : cases) {
+    os.desktop.keys.clear();
+    ClickYa(c.dx, c.dy);
+    EXPECT_EQ(os.desktop.keys.empty(), !c.typed) << c.dx << ", " << c.dy;
+    EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+    EXPECT_TRUE(barState.arrCellText[1]->Enabled());
+  }
+  EXPECT_FALSE(cellsEnabledWhileTyping);
+  EXPECT_EQ(barState.intClickX, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+}
+
+TEST_F(Insertion, ADoubleClickCopiesAndTheNextFiringTypesNothing) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  barState.arrCellText[kYa]->DblClick();
+  backend.AdvanceTime(200);
+  EXPECT_TRUE(os.desktop.keys.empty());
+  EXPECT_FALSE(barState.blnCopiedByDblClick);
+  EXPECT_EQ(backend.clipboard, u"я");
+  // The next click types again.
+  ClickYa();
+  EXPECT_EQ(os.desktop.keys.size(), 12u);
+}
+
+}  // namespace
