@@ -1,6 +1,7 @@
 // Late-bound automation through IDispatch.
-#include <oleauto.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleauto.h>
 
 #include <string>
 
