@@ -1,5 +1,6 @@
 #include "bar/QuorbelMain.h"
 
+#include "bar/ControlGlyphs.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
 #include "core/Quorbel.h"
@@ -50,9 +51,11 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   edx->SetText(u"x");
 
   btnAbout = NewControlButton(this);
+  btnAbout->SetGlyph(AboutGlyph());
   btnAbout->SetModalResult(ui::mrClose);
 
   btnEnd = NewControlButton(this);
+  btnEnd->SetGlyph(EndGlyph());
   btnEnd->SetLayout(ui::TButtonLayout::blGlyphRight);
   btnEnd->SetCancel(true);
   btnEnd->SetModalResult(ui::mrClose);
@@ -64,6 +67,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   btnNull->SetBounds(0, 0, kNullButtonEdge, kNullButtonEdge);
 
   btnMini = NewControlButton(this);
+  btnMini->SetGlyph(MiniGlyph());
 
   timSendKeys = new ui::TTimer(this);
   timSendKeys->SetEnabled(false);
@@ -90,6 +94,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   lblHead->SetColor(ui::clActiveCaption);
 
   btnChangeCase = NewControlButton(this);
+  btnChangeCase->SetGlyph(ChangeCaseGlyph());
   btnChangeCase->SetLayout(ui::TButtonLayout::blGlyphRight);
   btnChangeCase->SetCancel(true);
   btnChangeCase->SetModalResult(ui::mrClose);

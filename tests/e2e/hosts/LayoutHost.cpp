@@ -37,6 +37,9 @@ constexpr Layout kTour[] = {{18, true}, {18, false}, {24, true}, {24, false},
 constexpr int kTourLength = sizeof(kTour) / sizeof(kTour[0]);
 
 void Apply(const Layout& layout) {
+  // The bar's first activation restores the vertical length it was created
+  // with; the layouts shown here replace that one.
+  barState.blnFirstActivation = false;
   fm_Main->SetNewButtonSize(layout.size);
   if (layout.vertical) {
     fm_Main->ShowBarVertical();
