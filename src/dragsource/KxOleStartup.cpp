@@ -1,0 +1,16 @@
+#include "dragsource/KxDragSource.h"
+
+namespace {
+
+// 0 at load; each start-up counts down and each shutdown counts up.
+int startupCounter = 0;
+
+}  // namespace
+
+void KxDragSourceStartup(platform::IOleSystem& oleSystem) {
+  if (--startupCounter == -1) oleSystem.OleInitialize();
+}
+
+void KxDragSourceShutdown(platform::IOleSystem& oleSystem) {
+  if (++startupCounter == 0) oleSystem.OleUninitialize();
+}
