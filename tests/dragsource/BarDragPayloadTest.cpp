@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dragsource/DragAppInterface.h"
+#include "dragsource/DragTestSupport.h"
+#include "support/BarFixture.h"
+
+namespace {
+
+using dragtest::Bytes;
+using dragtest::ComRef;
+using dragtest::Request;
+
+constexpr com::DWORD kThumbnail = 2;
+constexpr com::DWORD kStream = 4;
+
+class BarDragPayload : public headless::BarFixture {
+ protected:
+  void TearDown() override {
+    dragtest::ExpectNoBlockTrouble(ole);
+    BarFixture::TearDown();
+  }
+
+  // The bytes GetData serves for `format` while tx_x holds `text`.
+  std::vector<std::uint8_t> Served(com::IDataObject& data, Tfm_Main& bar, std::u16string text,
+                                   com::CLIPFORMAT format) {
+    bar.tx_x->SetCaption(std::move(text));
+    com::FORMATETC request = Request(format);
+    com::STGMEDIUM medium{};
+    EXPECT_EQ(data.GetData(&request, &medium), com::S_OK);
+    return dragtest::TakeBlock(ole, medium);
+  }
+
+  headless::SimOleSystem ole;
+};
+
+TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
+  struct Case {
+    int codePage;
+    std::u16string text;
+    com::CLIPFORMAT format;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {1251, u"а", com::CF_UNICODETEXT, Bytes({0x30, 0x04, 0x00, 0x00})},
+      {1251, u"а", com::CF_TEXT, Bytes({0xE0, 0x00})},
+      {1251, u"Я", com::CF_TEXT, Bytes({0xDF, 0x00})},
+      {1251, u"—", com::CF_UNICODETEXT, Bytes({0x14, 0x20, 0x00, 0x00})},
+      {1251, u"—", com::CF_TEXT, Bytes({0x97, 0x00})},
+      {1251, u"«", com::CF_TEXT, Bytes({0xAB, 0x00})},
+      {1252, u"»", com::CF_TEXT, Bytes({0xBB, 0x00})},
+      // A letter the code page lacks comes out as the conversion renders it.
+      {1252, u"я", com::CF_TEXT, Bytes({0x3F, 0x00})},
+      {1252, u"я", com::CF_UNICODETEXT, Bytes({0x4F, 0x04, 0x00, 0x00})},
+      // Under a multi-byte code page the block grows to hold the character
+      // whole, and nothing is written past it.
+      {65001, u"а", com::CF_TEXT, Bytes({0xD0, 0xB0, 0x00})},
+      {65001, u"—", com::CF_TEXT, Bytes({0xE2, 0x80, 0x94, 0x00})},
+      {65001, u"x", com::CF_TEXT, Bytes({0x78, 0x00})},
+      // Empty text: the terminator alone.
+      {1251, u"", com::CF_TEXT, Bytes({0x00})},
+      {65001, u"", com::CF_TEXT, Bytes({0x00})},
+      {1251, u"", com::CF_UNICODETEXT, Bytes({0x00, 0x00})},
+  };
+  Tfm_Main& bar = Start();
+  TKxDragDemoAppInterface hook(bar, true, ole);
+  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  for (const Case& c : cases) {
+    ole.codePage = c.codePage;
+    EXPECT_EQ(Served(*data, bar, c.text, c.format), c.bytes)
+        << "code page " << c.codePage << ", format " << c.format << ", text of " << c.text.size()
+        << " units, first " << (c.text.empty() ? 0 : int{c.text[0]});
+  }
+}
+
+TEST_F(BarDragPayload, ReadsTheCharacterAfreshForEveryRequest) {
+  Tfm_Main& bar = Start();
+  TKxDragDemoAppInterface hook(bar, true, ole);
+  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  EXPECT_EQ(Served(*data, bar, u"а", com::CF_UNICODETEXT), Bytes({0x30, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(Served(*data, bar, u"я", com::CF_UNICODETEXT), Bytes({0x4F, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(Served(*data, bar, u"ab", com::CF_UNICODETEXT),
+            Bytes({0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(BarDragPayload, ChecksTheAspectAndFormatButNotTheMedium) {
+  Tfm_Main& bar = Start();
+  bar.tx_x->SetCaption(u"а");
+  TKxDragDemoAppInterface hook(bar, true, ole);
+  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+
+  com::FORMATETC thumbnail = Request(com::CF_TEXT, kThumbnail);
+  com::STGMEDIUM medium = dragtest::StaleMedium();
+  EXPECT_EQ(data->QueryGetData(&thumbnail), com::DV_E_FORMATETC);
+  EXPECT_EQ(data->GetData(&thumbnail, &medium), com::DV_E_FORMATETC);
+  dragtest::ExpectCleared(medium);
+
+  com::FORMATETC stream = Request(com::CF_UNICODETEXT, com::DVASPECT_CONTENT, kStream);
+  EXPECT_EQ(data->QueryGetData(&stream), com::S_OK);
+  ASSERT_EQ(data->GetData(&stream, &medium), com::S_OK);
+  EXPECT_EQ(dragtest::TakeBlock(ole, medium), Bytes({0x30, 0x04, 0x00, 0x00}));
+}
+
+TEST_F(BarDragPayload, AFailedAllocationAnswersNoData) {
+  Tfm_Main& bar = Start();
+  bar.tx_x->SetCaption(u"а");
+  TKxDragDemoAppInterface hook(bar, true, ole);
+  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  ole.failAllocations = true;
+  com::FORMATETC request = Request(com::CF_UNICODETEXT);
+  com::STGMEDIUM medium = dragtest::StaleMedium();
+  EXPECT_EQ(data->GetData(&request, &medium), com::DV_E_FORMATETC);
+  EXPECT_EQ(medium.tymed, com::TYMED_HGLOBAL);
+  EXPECT_EQ(medium.hGlobal, nullptr);
+}
+
+// The drag of the bar: copy or move allowed, the default enumeration and
+// drag control, the character served to a target that asks for it.
+TEST_F(BarDragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
+  Tfm_Main& bar = Start();
+  bar.tx_x->SetCaption(u"я");
+  TKxDragDemoAppInterface hook(bar, true, ole);
+  ole.dropTarget.enumerate = true;
+  ole.dropTarget.requests = {Request(com::CF_TEXT), Request(com::CF_UNICODETEXT)};
+  com::DWORD effect = 0;
+
+  EXPECT_EQ(hook.DoDragDrop(com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE, effect),
+            com::DRAGDROP_S_DROP);
+
+  EXPECT_EQ(effect, com::DROPEFFECT_COPY);
+  ASSERT_EQ(ole.drags.size(), 1u);
+  const headless::SimDragLog& drag = ole.drags[0];
+  EXPECT_EQ(drag.okEffects, 3u);
+  EXPECT_EQ(drag.continueAnswers, (std::vector<com::HRESULT>{com::S_OK, com::DRAGDROP_S_DROP}));
+  EXPECT_EQ(drag.enumerated, std::vector<com::FORMATETC>{dragtest::kTextEntry});
+  ASSERT_EQ(drag.received.size(), 2u);
+  EXPECT_EQ(drag.received[0].bytes, Bytes({0xFF, 0x00}));
+  EXPECT_EQ(drag.received[1].bytes, Bytes({0x4F, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(drag.dataObjectReferences, 1u);
+  EXPECT_EQ(drag.dropSourceReferences, 1u);
+  EXPECT_EQ(bar.tx_x->Caption(), u"я");
+}
+
+}  // namespace
