@@ -1,0 +1,168 @@
+// fake_word_server.exe VERSION LOG -Embedding: a COM local server that
+// stands in for Microsoft Word's automation object. Registered for the
+// ProgID "Word.Application" with this command line (COM adds -Embedding),
+// it serves one object through IDispatch whose "Version" property answers
+// VERSION as text and whose "Quit" method only gets written down. Every
+// call of a member goes to the file LOG as a line (see FakeWord.h), and so
+// does the end of the server, which comes when its object has been
+// released.
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+#include <shellapi.h>
+
+#include <string>
+#include <utility>
+
+#include "FakeWord.h"
+
+namespace {
+
+namespace fakeword = quorbel::e2e::fakeword;
+
+constexpr DISPID kVersionId = 1;
+constexpr DISPID kQuitId = 2;
+
+HANDLE logFile = INVALID_HANDLE_VALUE;
+
+void WriteLine(const char* line) {
+  const std::string text = std::string(line) + "\n";
+  DWORD written = 0;
+  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+bool Named(const wchar_t* name, const wchar_t* member) {
+  return CompareStringOrdinal(name, -1, member, -1, TRUE) == CSTR_EQUAL;
+}
+
+class Application final : public IDispatch {
+ public:
+  explicit Application(std::wstring version) : version_(std::move(version)) {}
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *object = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    // The one object of the server: its last release ends the server.
+    const ULONG left = --references_;
+    if (left == 0) PostQuitMessage(0);
+    return left;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    *info = nullptr;
+    return E_NOTIMPL;
+  }
+  // The member's name comes first, then the names of its arguments, of
+  // which these members have none. Names match without regard to case, as
+  // in automation.
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                          DISPID* ids) override {
+    for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
+    if (count != 1) return DISP_E_UNKNOWNNAME;
+    if (Named(names[0], L"Version")) {
+      ids[0] = kVersionId;
+    } else if (Named(names[0], L"Quit")) {
+      ids[0] = kQuitId;
+    } else {
+      return DISP_E_UNKNOWNNAME;
+    }
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result,
+                                   EXCEPINFO*, UINT*) override {
+    if (id == kVersionId) {
+      WriteLine(fakeword::kVersionLine);
+      if (result == nullptr) return S_OK;
+      V_VT(result) = VT_BSTR;
+      V_BSTR(result) = SysAllocString(version_.c_str());
+      return S_OK;
+    }
+    if (id == kQuitId) {
+      WriteLine(fakeword::kQuitLine);
+      return S_OK;
+    }
+    return DISP_E_MEMBERNOTFOUND;
+  }
+
+ private:
+  std::wstring version_;
+  ULONG references_ = 0;
+};
+
+class Factory final : public IClassFactory {
+ public:
+  explicit Factory(Application& application) : application_(application) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+      *object = static_cast<IClassFactory*>(this);
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  // The factory lives as long as the server's main function.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    *object = nullptr;
+    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+    return application_.QueryInterface(iid, object);
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+ private:
+  Application& application_;
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 3) return 2;
+  const std::wstring version = argv[1];
+  logFile =
+      CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  LocalFree(argv);
+  if (logFile == INVALID_HANDLE_VALUE) return 3;
+
+  CLSID clsid{};
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) ||
+      FAILED(CLSIDFromString(fakeword::kClsid, &clsid))) {
+    return 4;
+  }
+  Application application(version);
+  Factory factory(application);
+  DWORD registration = 0;
+  if (FAILED(CoRegisterClassObject(clsid, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE,
+                                   &registration))) {
+    return 5;
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  CoRevokeClassObject(registration);
+  CoUninitialize();
+  WriteLine(fakeword::kEndedLine);
+  CloseHandle(logFile);
+  return 0;
+}
