@@ -1,0 +1,101 @@
+#include "DeliveryBar.h"
+
+#include <chrono>
+
+#include "SpyLog.h"
+#include "XInput.h"
+
+namespace quorbel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSamplingPeriod = 400ms;
+constexpr std::size_t kCellCount = 36;
+constexpr int kGap = 40;
+
+}  // namespace
+
+std::vector<std::string> AltCodeKeysOfYa() {
+  const auto scan = [](UINT key) { return MapVirtualKeyW(key, MAPVK_VK_TO_VSC); };
+  std::vector<std::string> keys{spy::KeyMessageLine(WM_SYSKEYDOWN, VK_MENU, 0)};
+  UINT key = 0;
+  for (const char digit : std::string("01103")) {
+    key = VK_NUMPAD0 + static_cast<UINT>(digit - '0');
+    keys.push_back(spy::KeyMessageLine(WM_SYSKEYDOWN, key, scan(key)));
+    keys.push_back(spy::KeyMessageLine(WM_SYSKEYUP, key, scan(key)));
+  }
+  // The Alt release carries the scan code of the last digit's key.
+  keys.push_back(spy::KeyMessageLine(WM_KEYUP, VK_MENU, scan(key)));
+  return keys;
+}
+
+void DeliveryBar::SetUp() {
+  LiveBar::SetUp();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(CellTexts().size(), kCellCount);
+}
+
+POINT DeliveryBar::CellCentre(std::size_t index) const {
+  return Centre(WindowRect(CellTexts()[index]));
+}
+
+POINT DeliveryBar::OffTheCells() const {
+  const RECT firstCell = WindowRect(GetParent(CellTexts().front()));
+  const POINT clientTop = OnBar({0, 0});
+  return {(firstCell.left + firstCell.right) / 2, (clientTop.y + firstCell.top) / 2};
+}
+
+void DeliveryBar::PlaceBesideBar(HWND window) const {
+  const RECT bar = WindowRect(bar_);
+  const RECT placed = WindowRect(window);
+  const int width = placed.right - placed.left;
+  // On the side of the screen where the bar leaves more room.
+  const int left = bar.left + bar.right < GetSystemMetrics(SM_CXSCREEN) ? bar.right + kGap
+                                                                        : bar.left - kGap - width;
+  SetWindowPos(window, nullptr, left, bar.top, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+testing::AssertionResult DeliveryBar::MakeLastForeground(HWND window) const {
+  if (testing::AssertionResult activated = x::Activate(window); !activated) return activated;
+  auto inFrontSince = std::chrono::steady_clock::now();
+  bool inFront = false;
+  return PollUntil(
+      [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (GetForegroundWindow() != window) {
+          inFront = false;
+          return false;
+        }
+        if (!inFront) inFrontSince = now;
+        inFront = true;
+        return now - inFrontSince >= 2 * kSamplingPeriod;
+      },
+      kReactionTimeout, "the window in front for two of the bar's sampling periods");
+}
+
+testing::AssertionResult DeliveryBar::ClickYaInto(const SpyWindow& spy, std::size_t from,
+                                                  std::vector<std::string>& keys) const {
+  const std::size_t beforeClick = spy.Lines().size();
+  if (testing::AssertionResult clicked = x::Click(CellCentre(kYa)); !clicked) return clicked;
+  if (testing::AssertionResult focused = spy.WaitForFocusAfter(beforeClick); !focused) {
+    return focused;
+  }
+  // The cells are disabled from before the spy is brought forward until the
+  // delivery is over.
+  const std::vector<HWND> cells = CellTexts();
+  if (testing::AssertionResult over = PollUntil(
+          [&] {
+            for (HWND cell : cells) {
+              if (!IsWindowEnabled(cell)) return false;
+            }
+            return true;
+          },
+          kReactionTimeout, "the cells enabled again");
+      !over) {
+    return over;
+  }
+  return spy.KeysBeforeMarker(from, keys);
+}
+
+}  // namespace quorbel::e2e

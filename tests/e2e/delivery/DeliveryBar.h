@@ -1,0 +1,48 @@
+// The live bar as the tests of character delivery drive it: the cell я, the
+// window the bar is to type into, and the end of a click's delivery.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "LiveBar.h"
+#include "SpyWindow.h"
+
+namespace quorbel::e2e {
+
+// The keys of я (1103) typed as its Alt code, Alt held over 0 1 1 0 3 on the
+// numeric keypad, as the window with the focus receives them. The scan codes
+// are the ones this system's keyboard layout gives the keys.
+std::vector<std::string> AltCodeKeysOfYa();
+
+class DeliveryBar : public LiveBar {
+ protected:
+  static constexpr std::size_t kYa = 32;  // the cell я, counted from 0
+
+  void SetUp() override;
+
+  POINT CellCentre(std::size_t index) const;
+  // A point of the bar's own surface above the first cell, in no cell.
+  POINT OffTheCells() const;
+  // Moves a window of another program beside the bar, clear of it.
+  void PlaceBesideBar(HWND window) const;
+
+  // Activates the window and waits until the bar has seen it in front: the
+  // bar looks at the foreground window every 400 ms, and there is no asking
+  // it what it saw, so the window must stay in front for two such periods.
+  testing::AssertionResult MakeLastForeground(HWND window) const;
+
+  // Clicks я and waits for the end of the delivery into the spy, which must
+  // be the window the bar types into: the spy gains the focus during the
+  // delivery, and the cells are enabled again once it is over. `keys` gets
+  // the keys the spy received since its log line `from`.
+  testing::AssertionResult ClickYaInto(const SpyWindow& spy, std::size_t from,
+                                       std::vector<std::string>& keys) const;
+};
+
+}  // namespace quorbel::e2e

@@ -1,0 +1,81 @@
+// What a click on a cell does to the window the user came from, by the
+// window's class, seen from spy windows that write down every key they get:
+// WordPad receives the Alt code, Explorer windows are never typed into and
+// the bar comes forward instead, any other window only gets the front back.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "DeliveryBar.h"
+#include "E2eSupport.h"
+#include "SpyLog.h"
+#include "SpyWindow.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace quorbel::e2e;
+namespace spy = quorbel::e2e::spy;
+namespace x = quorbel::e2e::x;
+
+// Nothing tells from outside that a click brought no window forward: the
+// bar's click timer (200 ms) is given this long to have fired.
+constexpr auto kClickDue = 1500ms;
+
+// The lines from `from` on, other than the loss of the focus.
+std::vector<std::string> LinesBesidesLosingFocus(const SpyWindow& spy, std::size_t from) {
+  const std::vector<std::string> lines = spy.Lines();
+  std::vector<std::string> rest;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i] != spy::kKillFocusLine) rest.push_back(lines[i]);
+  }
+  return rest;
+}
+
+struct ClassCase {
+  const wchar_t* className;
+  bool typed;      // the Alt code of я reaches the window
+  bool comesBack;  // the window is brought forward; otherwise the bar is
+};
+
+class DeliveryByClass : public DeliveryBar, public testing::WithParamInterface<ClassCase> {};
+
+TEST_P(DeliveryByClass, AClickOnYa) {
+  SpyWindow target;
+  ASSERT_TRUE(target.Open(GetParam().className));
+  PlaceBesideBar(target.Window());
+  ASSERT_TRUE(MakeLastForeground(target.Window()));
+  const std::size_t from = target.Lines().size();
+
+  if (GetParam().comesBack) {
+    std::vector<std::string> keys;
+    ASSERT_TRUE(ClickYaInto(target, from, keys));
+    const std::vector<std::string> expected =
+        GetParam().typed ? AltCodeKeysOfYa() : std::vector<std::string>{};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(GetForegroundWindow(), target.Window());
+  } else {
+    ASSERT_TRUE(x::Click(CellCentre(kYa)));
+    const auto due = std::chrono::steady_clock::now() + kClickDue;
+    ASSERT_TRUE(PollUntil([&] { return std::chrono::steady_clock::now() >= due; }, kReactionTimeout,
+                          "the click to be due"));
+    EXPECT_EQ(GetForegroundWindow(), bar_);
+    EXPECT_EQ(LinesBesidesLosingFocus(target, from), std::vector<std::string>{});
+  }
+  EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DeliveryByClass,
+                         testing::Values(ClassCase{L"WordPadClass", true, true},
+                                         ClassCase{L"CabinetWClass", false, false},
+                                         ClassCase{L"ExploreWClass", false, false},
+                                         ClassCase{L"QuorbelSomeEditor", false, true}),
+                         [](const testing::TestParamInfo<ClassCase>& param) {
+                           return ToUtf8(param.param.className);
+                         });
+
+}  // namespace

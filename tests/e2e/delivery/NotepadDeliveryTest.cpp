@@ -1,0 +1,142 @@
+// A click on a cell types the character into Wine's own Notepad, the window
+// the user came from, and gives Notepad back the front with the bar still on
+// top of it. A press that leaves its cell before the click is due, and a
+// double-click, type nothing: a plain click after each then types one я.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "DeliveryBar.h"
+#include "E2eSupport.h"
+#include "Inspector.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace quorbel::e2e;
+namespace inspect = quorbel::inspect;
+namespace x = quorbel::e2e::x;
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kStartTimeout = 30s;
+
+bool Above(HWND upper, HWND lower) {
+  for (HWND w = GetWindow(lower, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV)) {
+    if (w == upper) return true;
+  }
+  return false;
+}
+
+std::wstring ClipboardText() {
+  if (!OpenClipboard(nullptr)) return {};
+  std::wstring text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+bool SetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  bool set = false;
+  if (data != nullptr) {
+    if (void* chars = GlobalLock(data)) {
+      std::memcpy(chars, text.c_str(), bytes);
+      GlobalUnlock(data);
+      set = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+    }
+    if (!set) GlobalFree(data);
+  }
+  CloseClipboard();
+  return set;
+}
+
+class NotepadTarget : public DeliveryBar {
+ protected:
+  void SetUp() override {
+    DeliveryBar::SetUp();
+    if (HasFatalFailure()) return;
+    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
+    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
+    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
+    ASSERT_EQ(inspect::ClassNameOf(editor_), L"Notepad");
+    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit_, nullptr);
+    PlaceBesideBar(editor_);
+    ASSERT_TRUE(MakeLastForeground(editor_));
+  }
+
+  std::wstring Typed() const { return inspect::TextOf(edit_); }
+
+  // Clicks я and waits until Notepad, brought forward, holds some text.
+  testing::AssertionResult ClickYa() const {
+    if (testing::AssertionResult clicked = x::Click(CellCentre(kYa)); !clicked) return clicked;
+    testing::AssertionResult typed =
+        PollUntil([&] { return !Typed().empty() && GetForegroundWindow() == editor_; },
+                  kReactionTimeout, "text in Notepad, and Notepad in front");
+    if (!typed) typed << "; Notepad holds \"" << ToUtf8(Typed()) << "\"";
+    return typed;
+  }
+
+  // Two presses on one spot within the double-click time make a double
+  // click, and the click timer of a press is due well within it.
+  static testing::AssertionResult WaitOutDoubleClickTime(Clock::time_point since) {
+    const Clock::time_point over = since + std::chrono::milliseconds(GetDoubleClickTime()) + 100ms;
+    return PollUntil([&] { return Clock::now() >= over; }, kReactionTimeout,
+                     "the double-click time to pass");
+  }
+
+  std::unique_ptr<LaunchedProcess> notepad_;
+  HWND editor_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+TEST_F(NotepadTarget, AClickTypesIntoItsEditAndGivesItTheFront) {
+  ASSERT_TRUE(ClickYa());
+  EXPECT_EQ(Typed(), L"я");
+  EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_TRUE(Above(bar_, editor_));
+}
+
+TEST_F(NotepadTarget, APressThatLeavesTheCellBeforeTheClickIsDueTypesNothing) {
+  const POINT cell = CellCentre(kYa);
+  const POINT away = OffTheCells();
+  // Released on the bar's own surface, which takes no drop.
+  ASSERT_TRUE(x::XDoTool({L"mousemove", std::to_wstring(cell.x), std::to_wstring(cell.y),
+                          L"mousedown", L"1", L"mousemove", std::to_wstring(away.x),
+                          std::to_wstring(away.y), L"mouseup", L"1"}));
+  ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
+  EXPECT_EQ(Typed(), L"");
+  EXPECT_NE(GetForegroundWindow(), editor_);
+  ASSERT_TRUE(ClickYa());
+  EXPECT_EQ(Typed(), L"я");
+}
+
+TEST_F(NotepadTarget, ADoubleClickCopiesTheCharacterAndTypesNothing) {
+  ASSERT_TRUE(SetClipboardText(L"-"));
+  ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
+  const Clock::time_point clicked = Clock::now();
+  EXPECT_TRUE(
+      PollUntil([] { return ClipboardText() == L"я"; }, kReactionTimeout, "я on the clipboard"))
+      << "it holds " << ToUtf8(ClipboardText());
+  ASSERT_TRUE(WaitOutDoubleClickTime(clicked));
+  EXPECT_EQ(Typed(), L"");
+  EXPECT_NE(GetForegroundWindow(), editor_);
+  ASSERT_TRUE(ClickYa());
+  EXPECT_EQ(Typed(), L"я");
+}
+
+}  // namespace
