@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "ui/TFont.h"
 #include "ui/Types.h"
@@ -39,17 +40,34 @@ class IWindowPeer {
                                 std::intptr_t lParam) = 0;
 };
 
+// The windows a modal showing disabled, and the window that was active then.
+struct TTaskWindows {
+  std::vector<HWND> disabled;
+  HWND active = nullptr;
+};
+
 class IApplicationPeer {
  public:
   virtual ~IApplicationPeer() = default;
   // The application's own top-level window, which owns every form.
   virtual HWND Handle() const = 0;
   virtual void TitleChanged() = 0;
+  // Shows the application's window, which carries the taskbar button.
+  virtual void Show() = 0;
   // Runs the message loop until the application is terminated.
   virtual void Run() = 0;
   virtual void Terminate() = 0;
   virtual void ProcessMessages() = 0;
+  // Waits for the next message and handles it: one step of a modal loop.
+  virtual void HandleMessage() = 0;
   virtual void Minimize() = 0;
+  // The program's icon, as its windows show it.
+  virtual TIcon Icon() const = 0;
+  // Disables every visible, enabled top-level window of the application but
+  // `except`, and says which it disabled and which window was active.
+  virtual TTaskWindows DisableTaskWindows(HWND except) = 0;
+  // Enables those windows again and activates the one that was active.
+  virtual void EnableTaskWindows(const TTaskWindows& windows) = 0;
 };
 
 class ITimerPeer {

@@ -61,6 +61,11 @@ void TLabel::SetTransparent(bool value) {
   Changed(TChange::Color);
 }
 
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Changed(TChange::Style);
+}
+
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
 }

@@ -65,15 +65,20 @@ class TLabel : public TGraphicControl {
   void SetTransparent(bool value);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) { autoSize_ = value; }
+  // Where the text lies across the label's width.
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
 
  private:
   bool transparent_ = false;
   bool autoSize_ = true;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
 // Modal results a button hands to its form.
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrCancel = 2;
 inline constexpr TModalResult mrClose = 8;
 
 class TButton : public TWinControl {

@@ -19,6 +19,9 @@ void TApplication::SetTitle(std::u16string title) {
 }
 
 void TApplication::Run() {
+  // The application's window comes first, as the owner of what the main
+  // form's showing may show before the main form itself.
+  peer_->Show();
   if (mainForm_ != nullptr) mainForm_->Show();
   if (!terminated_) peer_->Run();
 }
@@ -32,12 +35,20 @@ void TApplication::ProcessMessages() {
   peer_->ProcessMessages();
 }
 
+void TApplication::HandleMessage() {
+  peer_->HandleMessage();
+}
+
 void TApplication::Minimize() {
   peer_->Minimize();
 }
 
 HWND TApplication::Handle() const {
   return peer_->Handle();
+}
+
+TIcon TApplication::Icon() const {
+  return peer_->Icon();
 }
 
 void TApplication::SetScreenCursor(TCursor cursor) {
@@ -63,6 +74,14 @@ void TApplication::FormDestroyed(TForm* form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
   if (mainForm_ == form) mainForm_ = nullptr;
   if (activeForm_ == form) activeForm_ = nullptr;
+}
+
+TTaskWindows TApplication::DisableTaskWindows(const TForm& form) {
+  return peer_->DisableTaskWindows(form.Handle());
+}
+
+void TApplication::EnableTaskWindows(const TTaskWindows& windows) {
+  peer_->EnableTaskWindows(windows);
 }
 
 }  // namespace ui

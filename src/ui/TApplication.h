@@ -37,15 +37,20 @@ class TApplication : public TComponent {
 
   TForm* MainForm() const { return mainForm_; }
 
-  // Shows the main form and runs the message loop until Terminate.
+  // Shows the application's window and the main form, then runs the message loop
+  // until Terminate.
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
   void ProcessMessages();
+  // Waits for the next message and handles it.
+  void HandleMessage();
   void Minimize();
 
   // The application's own window.
   HWND Handle() const;
+  // The program's icon.
+  TIcon Icon() const;
 
   TCursor ScreenCursor() const { return screenCursor_; }
   void SetScreenCursor(TCursor cursor);
@@ -67,6 +72,9 @@ class TApplication : public TComponent {
   friend class TForm;
   // Forgets a form that is being destroyed.
   void FormDestroyed(TForm* form);
+  // Around a modal showing of `form`.
+  TTaskWindows DisableTaskWindows(const TForm& form);
+  void EnableTaskWindows(const TTaskWindows& windows);
 
   std::unique_ptr<IApplicationPeer> peer_;
   std::u16string title_;

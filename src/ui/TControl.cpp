@@ -137,6 +137,10 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
@@ -193,6 +197,20 @@ bool TWinControl::CanFocus() const {
     if (!control->Visible() || !control->Enabled()) return false;
   }
   return peer_ != nullptr;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint clientPoint) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* control = *it;
+    if (dynamic_cast<TWinControl*>(control) != nullptr) continue;
+    if (!control->Visible() || !control->Enabled()) continue;
+    const TRect r = control->BoundsRect();
+    if (clientPoint.X >= r.Left && clientPoint.X < r.Right && clientPoint.Y >= r.Top &&
+        clientPoint.Y < r.Bottom) {
+      return control;
+    }
+  }
+  return nullptr;
 }
 
 bool TWinControl::KeyPress(char16_t& key) {

@@ -19,7 +19,7 @@ class TForm;
 class TWinControl;
 
 // The window kinds the backends know how to create.
-enum class TControlKind { Form, Panel, StaticText, Button, BitBtn, Edit, Label };
+enum class TControlKind { Form, Panel, StaticText, Button, BitBtn, Edit, Memo, Label, Image };
 
 class TControl : public TComponent {
  public:
@@ -81,11 +81,13 @@ class TControl : public TComponent {
   // Fire the control's events as if the user had acted.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
   virtual void Click();
   void DblClick();
 
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
 
@@ -149,6 +151,11 @@ class TWinControl : public TControl {
   // Whether the control can take the keyboard focus: it and every parent are
   // visible and enabled.
   bool CanFocus() const;
+  // The visible, enabled control without a window of its own that lies at a
+  // point of the client area, the last placed first; null when there is none.
+  // The mouse over it is the mouse over this control's window, and the
+  // window hands it the mouse events there.
+  TControl* ControlAtPos(TPoint clientPoint) const;
   void Refresh() override;
 
   // Called by the peer with a character typed while the control has the

@@ -66,11 +66,45 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (DoClose() == TCloseAction::caNone) return;
   if (application_.MainForm() == this) {
     application_.Terminate();
   } else {
     Hide();
   }
+}
+
+TCloseAction TForm::DoClose() {
+  TCloseAction action = TCloseAction::caHide;
+  if (OnClose) OnClose(this, action);
+  return action;
+}
+
+TModalResult TForm::ShowModal() {
+  const TTaskWindows others = application_.DisableTaskWindows(*this);
+  modal_ = true;
+  modalResult_ = mrNone;
+  Show();
+  while (modalResult_ == mrNone) {
+    if (application_.Terminated()) {
+      modalResult_ = mrCancel;
+      break;
+    }
+    application_.HandleMessage();
+    if (modalResult_ != mrNone && !application_.Terminated() && DoClose() == TCloseAction::caNone) {
+      modalResult_ = mrNone;
+    }
+  }
+  modal_ = false;
+  // The active window comes back before the form hides, so that the
+  // activation does not pass to another application's window in between.
+  application_.EnableTaskWindows(others);
+  Hide();
+  return modalResult_;
 }
 
 void TForm::DoCreate() {

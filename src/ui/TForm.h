@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/Controls.h"
 #include "ui/TControl.h"
@@ -20,6 +21,10 @@ inline constexpr TBorderIcons biHelp = 1u << 3;
 
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter };
+
+// What closing a form does: nothing (the form stays) or hide it.
+enum class TCloseAction { caNone, caHide };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 class TForm : public TWinControl {
  public:
@@ -49,9 +54,23 @@ class TForm : public TWinControl {
   // position asks for it, and makes it visible.
   void Show();
   void Hide() { SetVisible(false); }
-  // Closes the form as its close box does: closing the main form terminates
-  // the application, closing any other form hides it.
+  // Closes the form as its close box does. A form shown modally ends its
+  // showing (its modal result becomes mrCancel); otherwise OnClose decides,
+  // and unless it says caNone, closing the main form terminates the
+  // application and closing any other form hides it.
   void Close();
+
+  // Shows the form as the only window of the application that takes input:
+  // the other top-level windows are disabled, a message loop runs until the
+  // modal result is set (Close sets it) and OnClose agrees, or until the
+  // application terminates; then the form hides, the other windows are
+  // enabled again and the one that was active is activated. Returns the
+  // modal result, mrCancel when the application terminated.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  // Whether the form is being shown modally.
+  bool Modal() const { return modal_; }
 
   // Fires OnCreate; called once by TApplication::CreateForm.
   void DoCreate();
@@ -79,8 +98,12 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnPaint;
   TKeyPressEvent OnKeyPress;
+  TCloseEvent OnClose;
 
  private:
+  // Fires OnClose; the action starts as caHide.
+  TCloseAction DoClose();
+
   TApplication& application_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
@@ -88,6 +111,8 @@ class TForm : public TWinControl {
   TPosition position_ = TPosition::poDesigned;
   bool keyPreview_ = false;
   bool shownOnce_ = false;
+  bool modal_ = false;
+  TModalResult modalResult_ = mrNone;
 };
 
 }  // namespace ui

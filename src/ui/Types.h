@@ -10,6 +10,8 @@
 // both definitions name the same type.
 struct HWND__;
 using HWND = HWND__*;
+struct HICON__;
+using HICON = HICON__*;
 
 namespace ui {
 
@@ -22,6 +24,8 @@ inline constexpr TColor clBlack = 0x00000000u;
 inline constexpr TColor clWhite = 0x00FFFFFFu;
 inline constexpr TColor clRed = 0x000000FFu;
 inline constexpr TColor clNavy = 0x00800000u;
+inline constexpr TColor clMaroon = 0x00000080u;
+inline constexpr TColor clBackground = clSystemColor | 1u;
 inline constexpr TColor clActiveCaption = clSystemColor | 2u;
 inline constexpr TColor clInactiveCaption = clSystemColor | 3u;
 inline constexpr TColor clWindow = clSystemColor | 5u;
@@ -58,6 +62,13 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// An icon of the window system and the size it is drawn at. The handle
+// belongs to whoever made it; an icon value never frees it.
+struct TIcon {
+  HICON Handle = nullptr;
+  TSize Size;
+};
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Shift state bits of a mouse or key event.
@@ -88,6 +99,10 @@ inline constexpr TKey vkSpace = 0x20;
 // Window messages the toolkit sends to its own controls' windows, with the
 // values Windows gives them.
 inline constexpr std::uint32_t emSetSel = 0x00B1;
+inline constexpr std::uint32_t emGetLineCount = 0x00BA;
+inline constexpr std::uint32_t emLineIndex = 0x00BB;
+inline constexpr std::uint32_t emLineLength = 0x00C1;
+inline constexpr std::uint32_t emSetReadOnly = 0x00CF;
 inline constexpr std::uint32_t wmCopy = 0x0301;
 
 // Results of a window's hit test, with the values Windows gives them.
@@ -106,6 +121,7 @@ class TObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
 
 // Root of everything that can be the sender of an event.

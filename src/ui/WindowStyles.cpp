@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "ui/TForm.h"
+#include "ui/TMemo.h"
 
 namespace ui {
 namespace {
@@ -77,12 +78,21 @@ TWindowStyles WindowStylesOf(const TWinControl& control) {
       s.style |= styles::EsAutohscroll;
       s.exStyle |= styles::ExClientedge;
       break;
+    case TControlKind::Memo: {
+      // Without ES_AUTOHSCROLL the lines wrap at the box's width.
+      const auto& memo = static_cast<const TMemo&>(control);
+      s.style |= styles::EsMultiline | styles::EsAutovscroll;
+      if (memo.ReadOnly()) s.style |= styles::EsReadonly;
+      if (memo.BorderStyle() == TBorderStyle::bsSingle) s.exStyle |= styles::ExClientedge;
+      break;
+    }
     case TControlKind::Panel:
       s.style |= styles::Clipchildren;
       break;
     case TControlKind::Form:
     case TControlKind::Button:
     case TControlKind::Label:
+    case TControlKind::Image:
       break;
   }
   return s;

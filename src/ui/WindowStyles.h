@@ -28,7 +28,10 @@ inline constexpr std::uint32_t SsCenter = 0x00000001u;
 inline constexpr std::uint32_t SsRight = 0x00000002u;
 inline constexpr std::uint32_t SsNotify = 0x00000100u;
 inline constexpr std::uint32_t BsOwnerdraw = 0x0000000Bu;
+inline constexpr std::uint32_t EsMultiline = 0x00000004u;
+inline constexpr std::uint32_t EsAutovscroll = 0x00000040u;
 inline constexpr std::uint32_t EsAutohscroll = 0x00000080u;
+inline constexpr std::uint32_t EsReadonly = 0x00000800u;
 
 inline constexpr std::uint32_t ExDlgmodalframe = 0x00000001u;
 inline constexpr std::uint32_t ExTopmost = 0x00000008u;

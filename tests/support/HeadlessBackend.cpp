@@ -1,7 +1,9 @@
 #include "support/HeadlessBackend.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "support/HeadlessMemo.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TTimer.h"
@@ -32,9 +34,15 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
     return {origin.X + p.X, origin.Y + p.Y};
   }
 
-  // An edit box keeps its selection and copies it to the clipboard.
+  // An edit box keeps its selection and copies it to the clipboard; a memo
+  // answers for its lines.
   std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
                         std::intptr_t lParam) override {
+    if (control_.Kind() == ui::TControlKind::Memo) {
+      const int charWidth = backend_.MeasureText(control_.Font(), u"x").cx;
+      const int charsPerLine = charWidth > 0 ? control_.Width() / charWidth : 1;
+      return AnswerMemoMessage(WrapMemoText(control_.Text(), charsPerLine), message, wParam);
+    }
     HeadlessWindow* window = backend_.Window(handle_);
     if (control_.Kind() != ui::TControlKind::Edit || window == nullptr) return 0;
     if (message == ui::emSetSel) {
@@ -90,18 +98,63 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
 
 class HeadlessApplicationPeer : public ui::IApplicationPeer {
  public:
-  explicit HeadlessApplicationPeer(HeadlessBackend& backend)
-      : backend_(backend), handle_(backend.Register(nullptr)) {}
+  HeadlessApplicationPeer(HeadlessBackend& backend, ui::TApplication& app)
+      : backend_(backend), app_(app), handle_(backend.Register(nullptr)) {}
   ~HeadlessApplicationPeer() override { backend_.Unregister(handle_); }
   HWND Handle() const override { return handle_; }
   void TitleChanged() override {}
-  void Run() override { backend_.Window(handle_)->shown = true; }
+  void Show() override { backend_.Window(handle_)->shown = true; }
+  void Run() override {}
   void Terminate() override {}
   void ProcessMessages() override { ++backend_.messageRounds; }
   void Minimize() override { backend_.Window(handle_)->minimized = true; }
 
+  void HandleMessage() override {
+    if (backend_.modalInput.empty()) {
+      if (ui::TForm* form = backend_.ModalForm()) form->Close();
+      return;
+    }
+    const std::function<void()> step = std::move(backend_.modalInput.front());
+    backend_.modalInput.pop_front();
+    step();
+  }
+
+  ui::TIcon Icon() const override {
+    return {reinterpret_cast<HICON>(handle_), HeadlessBackend::kIconSize};
+  }
+
+  // The visible forms and the application's window when it is shown.
+  ui::TTaskWindows DisableTaskWindows(HWND except) override {
+    ui::TTaskWindows found;
+    if (const ui::TForm* active = app_.ActiveForm()) found.active = active->Handle();
+    for (auto& [handle, window] : backend_.windows_) {
+      const bool visible =
+          window.control == nullptr
+              ? window.shown
+              : window.control->Kind() == ui::TControlKind::Form && window.control->Visible();
+      if (handle == except || !visible || window.disabledByModal) continue;
+      window.disabledByModal = true;
+      found.disabled.push_back(handle);
+    }
+    backend_.modalWindows_.push_back(except);
+    return found;
+  }
+
+  // The window that was active becomes the active form again.
+  void EnableTaskWindows(const ui::TTaskWindows& windows) override {
+    for (const HWND handle : windows.disabled) {
+      if (HeadlessWindow* window = backend_.Window(handle)) window->disabledByModal = false;
+    }
+    backend_.modalWindows_.pop_back();
+    HeadlessWindow* active = backend_.Window(windows.active);
+    if (active != nullptr && active->control != nullptr) {
+      app_.FormActivated(static_cast<ui::TForm&>(*active->control));
+    }
+  }
+
  private:
   HeadlessBackend& backend_;
+  ui::TApplication& app_;
   HWND handle_;
 };
 
@@ -128,8 +181,8 @@ class HeadlessTimerPeer : public ui::ITimerPeer {
 };
 
 std::unique_ptr<ui::IApplicationPeer> HeadlessBackend::CreateApplicationPeer(
-    ui::TApplication& /*app*/) {
-  return std::make_unique<HeadlessApplicationPeer>(*this);
+    ui::TApplication& app) {
+  return std::make_unique<HeadlessApplicationPeer>(*this, app);
 }
 
 std::unique_ptr<ui::IWindowPeer> HeadlessBackend::CreateWindowPeer(ui::TWinControl& control) {
@@ -182,6 +235,11 @@ ui::TSize HeadlessBackend::OuterSizeForClient(const ui::TForm& form, ui::TSize c
 HeadlessWindow* HeadlessBackend::Window(HWND handle) {
   const auto it = windows_.find(handle);
   return it == windows_.end() ? nullptr : &it->second;
+}
+
+ui::TForm* HeadlessBackend::ModalForm() {
+  HeadlessWindow* window = modalWindows_.empty() ? nullptr : Window(modalWindows_.back());
+  return window != nullptr ? static_cast<ui::TForm*>(window->control) : nullptr;
 }
 
 ui::TWinControl* HeadlessBackend::FocusedControl() {

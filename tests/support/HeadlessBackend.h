@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@ struct HeadlessWindow {
   // An edit box's selection; an end of -1 runs to the end of the text.
   int selectionStart = 0;
   int selectionEnd = 0;
+  // Disabled while another window is shown modally.
+  bool disabledByModal = false;
 };
 
 class HeadlessBackend : public ui::IBackend {
@@ -68,6 +72,13 @@ class HeadlessBackend : public ui::IBackend {
 
   HWND FocusedWindow() const { return focus_; }
 
+  // What happens while a modal loop waits, one step for each message it
+  // handles. When nothing is left, the user closes the modal window with
+  // its close box.
+  std::deque<std::function<void()>> modalInput;
+  // The icon the application's window shows.
+  static constexpr ui::TSize kIconSize{32, 32};
+
   // Virtual time: every enabled timer fires each time its interval has
   // passed, in the order of their due times.
   void AdvanceTime(unsigned milliseconds);
@@ -93,6 +104,8 @@ class HeadlessBackend : public ui::IBackend {
   void Unregister(HWND handle) { windows_.erase(handle); }
 
   ui::TWinControl* FocusedControl();
+  // The form of the innermost modal loop; null outside one.
+  ui::TForm* ModalForm();
 
   int pixelsPerInch_;
   HWND focus_ = nullptr;
@@ -100,6 +113,8 @@ class HeadlessBackend : public ui::IBackend {
   std::vector<HeadlessTimerPeer*> timers_;
   std::uintptr_t nextHandle_ = 0x100;
   std::map<HWND, HeadlessWindow> windows_;
+  // The windows shown modally, the innermost last.
+  std::vector<HWND> modalWindows_;
   ui::TCursor screenCursor_ = ui::crDefault;
 };
 

@@ -6,6 +6,22 @@
 #include "ui/win32/WindowClasses.h"
 
 namespace ui::win32 {
+namespace {
+
+struct TaskWindowSearch {
+  HWND except;
+  TTaskWindows found;
+};
+
+BOOL CALLBACK CollectTaskWindow(HWND hwnd, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TaskWindowSearch*>(lParam);
+  if (hwnd != search.except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+    search.found.disabled.push_back(hwnd);
+  }
+  return TRUE;
+}
+
+}  // namespace
 
 ApplicationWindow::ApplicationWindow(Win32Backend& backend, TApplication& app)
     : backend_(backend), app_(app) {
@@ -32,8 +48,11 @@ void ApplicationWindow::TitleChanged() {
   SetWindowTextW(hwnd_, ToWide(app_.Title()).c_str());
 }
 
-void ApplicationWindow::Run() {
+void ApplicationWindow::Show() {
   ShowWindow(hwnd_, SW_SHOWNA);
+}
+
+void ApplicationWindow::Run() {
   MSG msg;
   while (!app_.Terminated() && GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
 }
@@ -52,6 +71,49 @@ void ApplicationWindow::ProcessMessages() {
     }
     Dispatch(msg);
   }
+}
+
+void ApplicationWindow::HandleMessage() {
+  MSG msg;
+  if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    WaitMessage();
+    return;
+  }
+  if (msg.message == WM_QUIT) {
+    // Left for the message loop that is waiting for it.
+    PostQuitMessage(static_cast<int>(msg.wParam));
+    return;
+  }
+  Dispatch(msg);
+}
+
+TIcon ApplicationWindow::Icon() const {
+  const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd_, GCLP_HICON));
+  TIcon result{icon, {}};
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return result;
+  BITMAP mask{};
+  if (GetObjectW(info.hbmMask, sizeof mask, &mask) != 0) {
+    // Without colour bitmap the mask holds the AND and XOR halves one above the other.
+    result.Size = {mask.bmWidth, info.hbmColor != nullptr ? mask.bmHeight : mask.bmHeight / 2};
+  }
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  return result;
+}
+
+TTaskWindows ApplicationWindow::DisableTaskWindows(HWND except) {
+  TaskWindowSearch search{except, {{}, GetActiveWindow()}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectTaskWindow, reinterpret_cast<LPARAM>(&search));
+  for (const HWND hwnd : search.found.disabled) EnableWindow(hwnd, FALSE);
+  return search.found;
+}
+
+void ApplicationWindow::EnableTaskWindows(const TTaskWindows& windows) {
+  for (const HWND hwnd : windows.disabled) {
+    if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
+  }
+  if (windows.active != nullptr && IsWindow(windows.active)) SetActiveWindow(windows.active);
 }
 
 void ApplicationWindow::Minimize() {

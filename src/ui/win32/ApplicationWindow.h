@@ -21,10 +21,15 @@ class ApplicationWindow final : public IApplicationPeer {
 
   HWND Handle() const override { return hwnd_; }
   void TitleChanged() override;
+  void Show() override;
   void Run() override;
   void Terminate() override;
   void ProcessMessages() override;
+  void HandleMessage() override;
   void Minimize() override;
+  TIcon Icon() const override;
+  TTaskWindows DisableTaskWindows(HWND except) override;
+  void EnableTaskWindows(const TTaskWindows& windows) override;
 
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

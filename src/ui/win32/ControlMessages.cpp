@@ -6,9 +6,12 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "ui/Controls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/win32/ImagePainting.h"
 #include "ui/win32/Painting.h"
 #include "ui/win32/Wide.h"
 #include "ui/win32/Win32Backend.h"
@@ -47,6 +50,8 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
     case WM_SETCURSOR:
       if (backend_.ShowScreenCursor()) return TRUE;
       break;
+    case WM_MOUSEMOVE:
+      return MouseMoved(hwnd, wParam, lParam);
     case WM_CHAR:
       return Char(hwnd, wParam, lParam);
     case WM_NCHITTEST:
@@ -90,55 +95,91 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
   return Default(hwnd, message, wParam, lParam);
 }
 
+bool ControlWindow::Holds(const TControl& target) const {
+  return &target == &control_ || std::ranges::count(control_.Controls(), &target) > 0;
+}
+
+TControl& ControlWindow::MouseTarget(TPoint point) const {
+  if (leftPressed_ && pressed_ != nullptr && Holds(*pressed_)) return *pressed_;
+  if (TControl* child = control_.ControlAtPos(point)) return *child;
+  return control_;
+}
+
+TPoint ControlWindow::InTarget(const TControl& target, TPoint point) const {
+  if (&target == &control_) return point;
+  return {point.X - target.Left(), point.Y - target.Top()};
+}
+
+bool ControlWindow::Inside(const TControl& target, TPoint at) const {
+  RECT area{0, 0, target.Width(), target.Height()};
+  if (&target == &control_) GetClientRect(hwnd_, &area);
+  return PtInRect(&area, POINT{at.X, at.Y}) != FALSE;
+}
+
 LRESULT ControlWindow::Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                              TMouseMessage mouse) {
   const std::shared_ptr<bool> alive = alive_;
+  // A windowless child under the mouse takes the events there, in its own
+  // coordinates; so does the control that took the left press until its
+  // release. Both are settled before the window's own handling, in which an
+  // edit box releases the capture and so ends the press.
+  const TPoint point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  TControl& target = MouseTarget(point);
+  const TPoint at = InTarget(target, point);
+  const bool wasPressed = leftPressed_;
   // An owner-drawn button takes the second press of a double-click as a
   // press, so that quick clicks are not lost.
   const bool asPress = kind_ == TControlKind::BitBtn && message == WM_LBUTTONDBLCLK;
   const LRESULT result = Default(hwnd, asPress ? WM_LBUTTONDOWN : message, wParam, lParam);
-  if (!*alive) return result;
-  // Forms, panels and static texts click on a release inside after a press;
-  // buttons click through BN_CLICKED and capture the mouse themselves.
+  if (!*alive || !Holds(target)) return result;
+  // Forms, panels, static texts and memos click on a release inside after a
+  // press; buttons click through BN_CLICKED and capture the mouse themselves.
   const bool clicksOnRelease = kind_ == TControlKind::Form || kind_ == TControlKind::Panel ||
-                               kind_ == TControlKind::StaticText;
+                               kind_ == TControlKind::StaticText || kind_ == TControlKind::Memo;
   const bool left = mouse.button == TMouseButton::mbLeft;
-  const int x = GET_X_LPARAM(lParam);
-  const int y = GET_Y_LPARAM(lParam);
   const TShiftState shift = ShiftStateOf(wParam);
   switch (mouse.action) {
     case TMouseAction::Down:
       if (clicksOnRelease && left) {
         SetCapture(hwnd);
         leftPressed_ = true;
+        pressed_ = &target;
       }
-      control_.MouseDown(mouse.button, shift, x, y);
+      target.MouseDown(mouse.button, shift, at.X, at.Y);
       break;
     case TMouseAction::DoubleClick:
       if (clicksOnRelease && left) SetCapture(hwnd);
       if (left) {
-        control_.DblClick();
-        if (!*alive) return result;
+        target.DblClick();
+        if (!*alive || !Holds(target)) return result;
       }
-      control_.MouseDown(mouse.button, shift | ssDouble, x, y);
+      target.MouseDown(mouse.button, shift | ssDouble, at.X, at.Y);
       break;
     case TMouseAction::Up: {
       bool click = false;
       if (clicksOnRelease && left) {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        click = leftPressed_ && PtInRect(&client, POINT{x, y});
+        click = wasPressed && Inside(target, at);
         leftPressed_ = false;
+        pressed_ = nullptr;
         if (GetCapture() == hwnd) ReleaseCapture();
       }
       if (click) {
-        control_.Click();
-        if (!*alive) return result;
+        target.Click();
+        if (!*alive || !Holds(target)) return result;
       }
-      control_.MouseUp(mouse.button, shift, x, y);
+      target.MouseUp(mouse.button, shift, at.X, at.Y);
       break;
     }
   }
+  return result;
+}
+
+LRESULT ControlWindow::MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = Default(hwnd, WM_MOUSEMOVE, wParam, lParam);
+  const TPoint point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  TControl& target = MouseTarget(point);
+  const TPoint at = InTarget(target, point);
+  target.MouseMove(ShiftStateOf(wParam), at.X, at.Y);
   return result;
 }
 
@@ -168,6 +209,7 @@ void ControlWindow::Paint(HWND hwnd) {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   PaintLabels(dc, control_, backend_.Fonts());
+  PaintImages(dc, control_);
   // The handler may destroy the form; the paint ends on the saved handle.
   if (kind_ == TControlKind::Form) static_cast<TForm&>(control_).DoPaint();
   EndPaint(hwnd, &ps);
@@ -208,7 +250,8 @@ bool ControlWindow::ChildNotification(UINT message, WPARAM wParam, LPARAM lParam
       result = TRUE;
       return true;
     default:
-      if (peer->kind_ != TControlKind::StaticText && peer->kind_ != TControlKind::Edit) {
+      if (peer->kind_ != TControlKind::StaticText && peer->kind_ != TControlKind::Edit &&
+          peer->kind_ != TControlKind::Memo) {
         return false;
       }
       result = peer->ControlColor(reinterpret_cast<HDC>(wParam));
@@ -223,6 +266,7 @@ void ControlWindow::Command(WORD code) {
       if (code == BN_CLICKED) control_.Click();
       break;
     case TControlKind::Edit:
+    case TControlKind::Memo:
       if (code == EN_CHANGE) TextChangedByWindow();
       break;
     default:

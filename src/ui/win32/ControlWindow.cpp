@@ -24,8 +24,10 @@ const wchar_t* ClassNameOf(TControlKind kind) {
     case TControlKind::BitBtn:
       return L"BUTTON";
     case TControlKind::Edit:
+    case TControlKind::Memo:
       return L"EDIT";
     case TControlKind::Label:
+    case TControlKind::Image:
       break;
   }
   return nullptr;

@@ -67,6 +67,16 @@ class ControlWindow final : public IWindowPeer {
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TMouseMessage mouse);
+  LRESULT MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  // The control the mouse acts on at a client point: the one that took the
+  // left press until its release, else a windowless child there, else this one.
+  TControl& MouseTarget(TPoint point) const;
+  // A client point in the target's own coordinates.
+  TPoint InTarget(const TControl& target, TPoint point) const;
+  // Whether a point in the target's coordinates lies on it.
+  bool Inside(const TControl& target, TPoint at) const;
+  // Whether the target is this control or still one of its children.
+  bool Holds(const TControl& target) const;
   LRESULT Char(HWND hwnd, WPARAM wParam, LPARAM lParam);
   LRESULT HitTest(LPARAM lParam);
   void Paint(HWND hwnd);
@@ -86,8 +96,10 @@ class ControlWindow final : public IWindowPeer {
   HWND tooltip_ = nullptr;
   SharedFont font_;
   ColorBrush brush_;
-  // A left press that a release inside the window turns into a click.
+  // A left press that a release inside the window turns into a click, and
+  // the control (this one or a windowless child) that took it.
   bool leftPressed_ = false;
+  TControl* pressed_ = nullptr;
   // Text is being copied between the window and the control; no echo.
   bool copyingText_ = false;
   // Cleared on destruction; event handlers may destroy the peer.

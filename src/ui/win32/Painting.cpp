@@ -18,6 +18,18 @@ TSize TextSize(HDC dc, std::u16string_view text, HFONT font) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+UINT AlignmentFormat(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::taCenter:
+      return DT_CENTER;
+    case TAlignment::taRightJustify:
+      return DT_RIGHT;
+    case TAlignment::taLeftJustify:
+      break;
+  }
+  return DT_LEFT;
+}
+
 }  // namespace
 
 void PaintText(HDC dc, RECT rect, std::u16string_view text, HFONT font, TColor color, UINT format) {
@@ -51,7 +63,8 @@ void PaintLabels(HDC dc, const TWinControl& parent, FontCache& fonts) {
     const SharedFont font = fonts.Get(label->Font());
     const TColor color =
         label->Enabled() ? label->Font().Color() : (clSystemColor | COLOR_GRAYTEXT);
-    PaintText(dc, rect, label->Caption(), font.get(), color, DT_LEFT | DT_EXPANDTABS);
+    PaintText(dc, rect, label->Caption(), font.get(), color,
+              AlignmentFormat(label->Alignment()) | DT_EXPANDTABS);
   }
 }
 

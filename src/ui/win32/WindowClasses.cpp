@@ -19,11 +19,18 @@ void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style,
   RegisterClassExW(&wc);
 }
 
+BOOL CALLBACK LoadFirstIcon(HMODULE module, LPCWSTR /*type*/, LPWSTR name, LONG_PTR icon) {
+  *reinterpret_cast<HICON*>(icon) = LoadIconW(module, name);
+  return FALSE;
+}
+
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
-  // The program's icon is its MAINICON resource when it has one.
-  HICON icon = LoadIconW(instance, L"MAINICON");
+  // The program's icon is its first icon resource, the one the shell shows
+  // for the program file, whatever its name.
+  HICON icon = nullptr;
+  EnumResourceNamesW(instance, RT_GROUP_ICON, LoadFirstIcon, reinterpret_cast<LONG_PTR>(&icon));
   if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
   Register(instance, kApplicationClass, ApplicationWindow::Proc, 0, icon);
   Register(instance, kFormClass, ControlWindow::ClassProc, CS_DBLCLKS, icon);
