@@ -101,6 +101,8 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   btnChangeCase->SetVisible(false);
 
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  OnShow = [this](ui::TObject* sender) { FormShow(sender); };
+  btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
 }
 

@@ -38,6 +38,10 @@ class Tfm_Main : public ui::TForm {
                   int Y);
   void btnEndClick(ui::TObject* Sender);
   void btnMiniClick(ui::TObject* Sender);
+
+  // The About window: a splash at the first show, then from btnAbout.
+  void FormShow(ui::TObject* Sender);
+  void btnAboutClick(ui::TObject* Sender);
   void AppActivate(ui::TObject* Sender);
   void AppDeactivate(ui::TObject* Sender);
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/Shell.h"
 #include "ui/Backend.h"
 #include "ui/TApplication.h"
 
 // Initialises the application, sets its title and creates the bar window
-// (fm_Main), whose creation handler runs in full.
-void StartQuorbel(ui::TApplication& application, platform::IPlatform& os);
+// (fm_Main), then the About window (fAbout); the creation handlers run in full.
+void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell);
 
 // The whole run: start, message loop until terminated, forms destroyed, texts
 // released. Returns the process exit code.
-int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os);
+int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell);

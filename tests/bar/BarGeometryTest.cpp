@@ -262,9 +262,10 @@ TEST(CellFontHeights, FollowThePixelsPerInchRule) {
     barState = BarState{};
     headless::HeadlessBackend backend(c.ppi);
     headless::SimPlatform os(backend);
+    headless::RecordingShell shell;
     {
       ui::TApplication application(backend);
-      StartQuorbel(application, os);
+      StartQuorbel(application, os, shell);
       for (int i = 0; i < 4; ++i) {
         fm_Main->SetNewButtonSize(static_cast<std::uint8_t>(presets[i]));
         fm_Main->ResizeCells();

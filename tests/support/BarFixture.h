@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/Program.h"
 #include "support/HeadlessBackend.h"
+#include "support/RecordingShell.h"
 #include "support/SimPlatform.h"
 #include "ui/TApplication.h"
 
@@ -21,13 +23,14 @@ class BarFixture : public ::testing::Test {
   void SetUp() override { barState = BarState{}; }
   void TearDown() override {
     application.reset();
+    fAbout = nullptr;
     fm_Main = nullptr;
   }
 
   // Runs the program entry up to the message loop.
   Tfm_Main& Start() {
     application = std::make_unique<ui::TApplication>(backend);
-    StartQuorbel(*application, os);
+    StartQuorbel(*application, os, shell);
     return *fm_Main;
   }
 
@@ -40,6 +43,7 @@ class BarFixture : public ::testing::Test {
 
   HeadlessBackend backend;
   SimPlatform os;
+  RecordingShell shell;
   std::unique_ptr<ui::TApplication> application;
 };
 

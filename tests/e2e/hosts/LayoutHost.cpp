@@ -18,10 +18,12 @@
 #include <fstream>
 #include <string>
 
+#include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/Program.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32Shell.h"
 #include "ui/TTimer.h"
 #include "ui/win32/Win32Backend.h"
 
@@ -118,9 +120,12 @@ int wmain(int argc, wchar_t** argv) {
 
   ui::win32::Win32Backend backend;
   platform::win32::Win32Platform os;
+  platform::win32::Win32Shell shell;
   {
     ui::TApplication application(backend);
-    StartQuorbel(application, os);
+    StartQuorbel(application, os, shell);
+    // The bar alone: its start-up About window counts as shown.
+    barState.blnAboutShown = true;
     if (tourDirectory.empty()) {
       Apply(layout);
       application.Run();
@@ -130,6 +135,7 @@ int wmain(int argc, wchar_t** argv) {
       application.Run();
     }
   }
+  fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
   return 0;

@@ -1,0 +1,159 @@
+#include "about/uAbout.h"
+
+#include <algorithm>
+
+#include "about/AboutTexts.h"
+#include "about/ZeltovarLogo.h"
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+
+TfAbout* fAbout = nullptr;
+
+namespace {
+
+// The design's client area; the layout replaces its height.
+constexpr int kDesignClientWidth = 545;
+constexpr int kDesignClientHeight = 470;
+constexpr unsigned kSplashMilliseconds = 15000;
+
+ui::TLabel* NewLabel(TfAbout* form, int width, int height, int fontHeight, ui::TFontStyles style,
+                     ui::TColor color) {
+  auto* label = new ui::TLabel(form);
+  label->SetParent(form);
+  label->SetAutoSize(false);
+  label->SetBounds(0, 0, width, height);
+  label->Font().SetName(u"MS Sans Serif");
+  label->Font().SetHeight(fontHeight);
+  label->Font().SetStyle(style);
+  label->Font().SetColor(color);
+  return label;
+}
+
+}  // namespace
+
+TfAbout::TfAbout(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell)
+    : ui::TForm(application), os_(os), shell_(shell) {
+  SetBorderStyle(ui::TFormBorderStyle::bsDialog);
+  SetBorderIcons(ui::biSystemMenu);
+  SetPosition(ui::TPosition::poScreenCenter);
+  SetColor(ui::clBtnFace);
+  Font().SetName(u"MS Sans Serif");
+  Font().SetHeight(-11);
+  SetClientSize(kDesignClientWidth, kDesignClientHeight);
+
+  lblCopyright = NewLabel(this, 372, 15, -11, 0, ui::clWindowText);
+
+  lblAbout2 = NewLabel(this, 0, 20, -16, ui::fsBold, ui::clMaroon);
+  lblAbout2->SetAlignment(ui::TAlignment::taCenter);
+
+  imgIcon = new ui::TImage(this);
+  imgIcon->SetParent(this);
+  imgIcon->SetAutoSize(true);
+
+  lblTitle = NewLabel(this, 373, 24, -21, ui::fsBold, ui::clNavy);
+
+  lblAbout1 = NewLabel(this, 0, 20, -16, ui::fsBold | ui::fsUnderline, ui::clBackground);
+  lblAbout1->SetAlignment(ui::TAlignment::taCenter);
+
+  memAbout = new ui::TMemo(this);
+  memAbout->SetReadOnly(true);
+  memAbout->SetBorderStyle(ui::TBorderStyle::bsNone);
+  memAbout->SetColor(ui::clBtnFace);
+  memAbout->Font().SetName(u"MS Sans Serif");
+  memAbout->Font().SetHeight(-13);
+  memAbout->SetTabOrder(0);
+  memAbout->SetParent(this);
+
+  imgZeltovarLogo = new ui::TImage(this);
+  imgZeltovarLogo->SetParent(this);
+  imgZeltovarLogo->SetAutoSize(true);
+  imgZeltovarLogo->SetCenter(true);
+  imgZeltovarLogo->SetTransparent(true);
+  imgZeltovarLogo->SetPicture(ui::TPicture(ZeltovarLogo()));
+
+  timerCloseAbout = new ui::TTimer(this);
+  timerCloseAbout->SetEnabled(false);
+  timerCloseAbout->SetInterval(kSplashMilliseconds);
+
+  BindEvents();
+}
+
+void TfAbout::BindEvents() {
+  OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
+  OnClick = [this](ui::TObject* sender) { FormClick(sender); };
+  OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
+  const auto formMouseMove = [this](ui::TObject* sender, ui::TShiftState shift, int x, int y) {
+    FormMouseMove(sender, shift, x, y);
+  };
+  OnMouseMove = formMouseMove;
+  for (ui::TControl* control :
+       std::initializer_list<ui::TControl*>{imgIcon, lblTitle, lblCopyright, memAbout, lblAbout2}) {
+    control->OnMouseMove = formMouseMove;
+  }
+  imgIcon->OnClick = [this](ui::TObject* sender) { imgIconClick(sender); };
+  lblTitle->OnClick = [this](ui::TObject* sender) { lblTitleClick(sender); };
+  lblCopyright->OnClick = [this](ui::TObject* sender) { lblCopyrightClick(sender); };
+  memAbout->OnClick = [this](ui::TObject* sender) { memAboutClick(sender); };
+  lblAbout1->OnClick = [this](ui::TObject* sender) { lblAbout1Click(sender); };
+  lblAbout1->OnMouseMove = [this](ui::TObject* sender, ui::TShiftState shift, int x, int y) {
+    lblLinkMouseMove(sender, shift, x, y);
+  };
+  lblAbout2->OnClick = [this](ui::TObject* sender) { lblAbout2Click(sender); };
+  imgZeltovarLogo->OnClick = [this](ui::TObject* sender) { imgZeltovarLogoClick(sender); };
+  imgZeltovarLogo->OnMouseMove = [this](ui::TObject* sender, ui::TShiftState shift, int x, int y) {
+    imgZeltovarLogoMouseMove(sender, shift, x, y);
+  };
+  timerCloseAbout->OnTimer = [this](ui::TObject* sender) { timerCloseAboutTimer(sender); };
+}
+
+void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
+  imgIcon->SetPicture(ui::TPicture(Application().Icon()));
+  lblTitle->SetCaption(barState.strTitle);
+  lblCopyright->SetCaption(VersionLine(barState.strEditionSuffix));
+  const TAboutTexts& texts = AboutTextsFor(barState.strLanguage);
+  SetCaption(std::u16string(texts.captionWord) + barState.strTitle);
+  memAbout->SetText(AboutExplanation(texts));
+  lblAbout1->SetCaption(std::u16string(texts.otherLanguagesLink));
+  lblAbout2->SetCaption(std::u16string(texts.leadIn));
+  LayOut();
+}
+
+void TfAbout::LayOut() {
+  // W is the window's outer width, which the design's client width fixes.
+  const int W = Width();
+  imgIcon->SetBounds(14, 4, imgIcon->Width(), imgIcon->Height());
+  lblTitle->SetBounds(imgIcon->Left() + imgIcon->Width() + 10, 8, lblTitle->Width(),
+                      lblTitle->Height());
+  lblCopyright->SetBounds(lblTitle->Left() + 2, lblTitle->Top() + lblTitle->Height() + 4,
+                          lblCopyright->Width(), lblCopyright->Height());
+  const int textWidth = W - 28;
+  memAbout->SetBounds(RoundHalfEven((W - textWidth) / 2.0),
+                      lblCopyright->Top() + lblCopyright->Height() + 8, textWidth,
+                      memAbout->Height());
+  FitMemoHeight(*memAbout);
+  lblAbout1->SetBounds(memAbout->Left(), memAbout->Top() + memAbout->Height() + 6,
+                       memAbout->Width(), lblAbout1->Height());
+  lblAbout2->SetBounds(memAbout->Left(), lblAbout1->Top() + lblAbout1->Height() + 16,
+                       memAbout->Width(), lblAbout2->Height());
+  imgZeltovarLogo->SetBounds(RoundHalfEven((W - imgZeltovarLogo->Width()) / 2.0),
+                             lblAbout2->Top() + lblAbout2->Height() + 8, imgZeltovarLogo->Width(),
+                             imgZeltovarLogo->Height());
+  SetHeight(os_.GetSystemMetrics(platform::kSmCyCaption) + imgZeltovarLogo->Top() +
+            imgZeltovarLogo->Height() + 18);
+}
+
+void FitMemoHeight(ui::TMemo& memo) {
+  // The line height is the cell height of the box's font, from its text metrics.
+  const int lineHeight = memo.Backend().MeasureText(memo.Font(), u"").cy;
+  const int before = memo.Height();
+  const int lines = std::max(memo.LineCount(), 1);
+  memo.SetHeight(lines * lineHeight + 8);
+  if (ui::TWinControl* parent = memo.Parent()) {
+    parent->SetHeight(parent->Height() + memo.Height() - before);
+  }
+}
+
+void TfAbout::SHOpen(const std::u16string& FileName, const std::u16string& Parameters) {
+  shell_.ShellExecuteW(nullptr, u"open", FileName, Parameters, u"", platform::kSwShowNormal);
+}
