@@ -67,7 +67,8 @@ while [ $step -le 8 ]; do
     echo "The bar did not show layout $step within $limit seconds." >&2
     exit 1
   fi
-  read -r size orientation left top width height <"$tour/ready-$step"
+  # The host writes a Windows text line, ending in CR LF.
+  read -r size orientation left top width height < <(tr -d '\r' <"$tour/ready-$step")
   name=$([ "$orientation" = v ] && echo vertical || echo horizontal)
   shot=$shots/bar-$size-$name.png
   # A margin of 8 pixels shows the frame and what lies around the bar.
