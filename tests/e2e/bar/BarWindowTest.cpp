@@ -15,6 +15,7 @@
 
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "QuorbelWindows.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPreset, BarLayout,
 
 TEST(QuorbelExe, StartsAsTheVerticalBarOfPreset24) {
   RunningBar bar(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
+  HWND shown = nullptr;
+  ASSERT_TRUE(quorbel::e2e::PassTheSplash(bar.ProcessId(), kStartTimeout, shown));
   ASSERT_TRUE(bar.WaitForWindow());
   const inspect::WindowSnapshot s = bar.Snapshot();
   EXPECT_EQ(s.caption, L"Quorbel - Russian");

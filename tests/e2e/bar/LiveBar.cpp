@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Inspector.h"
+#include "QuorbelWindows.h"
 #include "XInput.h"
 
 namespace quorbel::e2e {
@@ -59,16 +60,7 @@ void SaveScreenshot(const char* name) {
 void LiveBar::SetUp() {
   process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
   ASSERT_TRUE(process_->Started()) << process_->StartError();
-  inspect::WindowFilter filter;
-  filter.processId = process_->Id();
-  filter.className = L"QuorbelForm";
-  ASSERT_TRUE(PollUntil(
-      [&] {
-        const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
-        bar_ = found.empty() ? nullptr : found.front();
-        return bar_ != nullptr;
-      },
-      kStartTimeout, "the bar window"));
+  ASSERT_TRUE(PassTheSplash(process_->Id(), kStartTimeout, bar_));
   app_ = GetWindow(bar_, GW_OWNER);
   ASSERT_NE(app_, nullptr);
   ASSERT_TRUE(x::Activate(bar_));

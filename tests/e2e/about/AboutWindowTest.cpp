@@ -1,0 +1,395 @@
+// The real About window under Wine: alone at start, closing itself once
+// after 15 seconds, opening its two pages through the shell, in the four
+// interface languages, and shown fifty times without leaking.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "E2eSupport.h"
+#include "Inspector.h"
+#include "QuorbelWindows.h"
+#include "Resources.h"
+#include "UrlHandlers.h"
+#include "XInput.h"
+
+namespace quorbel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kStartTimeout = 30s;
+constexpr auto kReaction = 10s;
+constexpr auto kSplashTime = 15s;
+
+const std::string kOtherLanguagesPage =
+    "http://" QUORBEL_OTHER_LANGUAGES_HOST "/quorbel_special_keyboard_characters.asp";
+const std::string kHomePage = "https://" QUORBEL_HOME_PAGE_HOST "/";
+
+// The layout's distances below the text box, in the window's client area.
+constexpr int kLinkLineBelowText = 6;
+constexpr int kLineHeight = 20;
+constexpr int kLogoBelowText = 6 + 20 + 16 + 20 + 8;
+constexpr int kLogoWidth = 180;
+constexpr int kLogoHeight = 38;
+constexpr int kTextLeft = 14;
+constexpr int kTextWidth = 523;
+
+std::string Milliseconds(Clock::duration d) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()) + " ms";
+}
+
+// Polls until `duration` has passed, failing as soon as `holds` does not.
+testing::AssertionResult HoldsFor(const std::function<bool()>& holds, Clock::duration duration,
+                                  std::string_view what) {
+  const auto start = Clock::now();
+  while (Clock::now() - start < duration) {
+    if (!holds()) {
+      return testing::AssertionFailure()
+             << what << " no longer held after " << Milliseconds(Clock::now() - start);
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  return testing::AssertionSuccess();
+}
+
+class AboutWindow : public testing::Test {
+ protected:
+  void Start(const LaunchOptions& options = {}) {
+    process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"),
+                                                 std::vector<std::wstring>{}, options);
+    ASSERT_TRUE(process_->Started()) << process_->StartError();
+    ASSERT_TRUE(PollUntil([&] { return (about_ = VisibleAboutWindow(Pid())) != nullptr; },
+                          kStartTimeout, "the About window"));
+    ASSERT_TRUE(x::Activate(about_));
+  }
+
+  DWORD Pid() const { return process_->Id(); }
+
+  // The program's visible top-level windows that take room on the screen
+  // (the application's own window has no size).
+  std::vector<HWND> Shown() const {
+    inspect::WindowFilter filter;
+    filter.processId = Pid();
+    std::vector<HWND> windows = inspect::FindTopLevelWindows(filter);
+    std::erase_if(windows, [](HWND window) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      return IsRectEmpty(&r) != FALSE;
+    });
+    return windows;
+  }
+
+  bool AboutShown() const { return IsWindowVisible(about_) != FALSE; }
+
+  // The text box: the About window's edit child, in its client coordinates.
+  RECT TextBox() const {
+    const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(about_);
+    const inspect::ChildWindow* edit = s ? inspect::FindDescendant(*s, L"Edit") : nullptr;
+    return edit != nullptr ? edit->rectInParent : RECT{};
+  }
+
+  POINT OnAbout(POINT client) const {
+    ClientToScreen(about_, &client);
+    return client;
+  }
+  POINT LinkLine() const {
+    return OnAbout({kTextLeft + kTextWidth / 2, TextBox().bottom + kLinkLineBelowText + 10});
+  }
+  POINT Logo() const {
+    RECT window{};
+    GetWindowRect(about_, &window);
+    const int width = window.right - window.left;
+    return OnAbout({(width - kLogoWidth) / 2 + kLogoWidth / 2,
+                    TextBox().bottom + kLogoBelowText + kLogoHeight / 2});
+  }
+
+  testing::AssertionResult WaitForBarAlone() {
+    return PollUntil(
+        [&] {
+          const std::vector<HWND> shown = Shown();
+          return shown.size() == 1 && shown[0] == VisibleBarWindow(Pid());
+        },
+        kReaction, "the bar alone");
+  }
+
+  std::unique_ptr<LaunchedProcess> process_;
+  HWND about_ = nullptr;
+};
+
+TEST_F(AboutWindow, AloneAtStartItClosesItselfOnceAfterFifteenSeconds) {
+  Start();
+  const auto shown = Clock::now();
+  // Activated, it took away the taskbar button of the application's window.
+  const HWND application = GetWindow(about_, GW_OWNER);
+  ASSERT_TRUE(PollUntil([&] { return !IsWindowVisible(application); }, kReaction,
+                        "the application's window hidden"));
+  ASSERT_TRUE(HoldsFor(
+      [&] {
+        const std::vector<HWND> windows = Shown();
+        return windows.size() == 1 && windows[0] == about_ && !IsWindowVisible(application);
+      },
+      kSplashTime - 2s, "the About window as the program's only window"));
+  ASSERT_TRUE(PollUntil([&] { return !AboutShown(); }, 5s, "the About window closing itself"));
+  const auto closed = Clock::now() - shown;
+  EXPECT_GE(closed, kSplashTime - 1s) << Milliseconds(closed);
+  EXPECT_LE(closed, kSplashTime + 3s) << Milliseconds(closed);
+  ASSERT_TRUE(WaitForBarAlone());
+  const HWND bar = VisibleBarWindow(Pid());
+  EXPECT_TRUE(IsWindowEnabled(bar));
+
+  // From the About button it stays until it is clicked, with the bar disabled meanwhile.
+  ASSERT_TRUE(x::Activate(bar));
+  const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(bar);
+  ASSERT_TRUE(s.has_value());
+  std::vector<const inspect::ChildWindow*> buttons;
+  for (const inspect::ChildWindow& w : s->descendants) {
+    if (w.parent == bar && w.className == L"Button" && (w.style & 0x0F) == BS_OWNERDRAW &&
+        w.visible) {
+      buttons.push_back(&w);
+    }
+  }
+  ASSERT_EQ(buttons.size(), 4u);
+  std::sort(buttons.begin(), buttons.end(),
+            [](const auto* a, const auto* b) { return a->rectInParent.top < b->rectInParent.top; });
+  // Along the vertical bar: btnMini, btnChangeCase, btnAbout, btnEnd.
+  const RECT aboutButton = buttons[2]->rectInParent;
+  POINT press{(aboutButton.left + aboutButton.right) / 2,
+              (aboutButton.top + aboutButton.bottom) / 2};
+  ClientToScreen(bar, &press);
+  ASSERT_TRUE(x::Click(press));
+  ASSERT_TRUE(PollUntil([&] { return AboutShown(); }, kReaction, "the About window again"));
+  EXPECT_FALSE(IsWindowEnabled(bar));
+  EXPECT_TRUE(HoldsFor([&] { return AboutShown(); }, kSplashTime + 2s,
+                       "the About window shown from the button"));
+  ASSERT_TRUE(x::Click(OnAbout({500, 20})));
+  ASSERT_TRUE(WaitForBarAlone());
+  EXPECT_TRUE(IsWindowEnabled(bar));
+}
+
+struct LinkCase {
+  const char* name;
+  bool logo;
+  const std::string* address;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AboutLinks : public AboutWindow, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(AboutLinks, OpenTheirPageThroughTheShellAndCloseTheWindow) {
+  const ScopedUrlRecorder recorder(NextToThisProgram(L"url_recorder.exe"),
+                                   NextToThisProgram(L"opened-addresses.txt"));
+  ASSERT_TRUE(recorder.Applied());
+  Start();
+  ASSERT_TRUE(x::Click(GetParam().logo ? Logo() : LinkLine()));
+  EXPECT_TRUE(PollUntil([&] { return !recorder.Recorded().empty(); }, kReaction,
+                        "the address reaching the browser"));
+  EXPECT_EQ(recorder.Recorded(), std::vector<std::string>{*GetParam().address});
+  EXPECT_TRUE(WaitForBarAlone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, AboutLinks,
+                         testing::Values(LinkCase{"OtherLanguages", false, &kOtherLanguagesPage},
+                                         LinkCase{"Logo", true, &kHomePage}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AboutWindow, AShellThatCannotOpenTheAddressChangesNothingVisible) {
+  const ScopedUrlRecorder broken(NextToThisProgram(L"no_such_program.exe"),
+                                 NextToThisProgram(L"opened-addresses.txt"));
+  ASSERT_TRUE(broken.Applied());
+  Start();
+  ASSERT_TRUE(x::Click(LinkLine()));
+  ASSERT_TRUE(WaitForBarAlone());
+  EXPECT_TRUE(HoldsFor([&] { return Shown().size() == 1; }, 2s, "no message on the screen"));
+  EXPECT_TRUE(process_->Running());
+}
+
+struct LanguageCase {
+  const char* name;
+  const wchar_t* unixLocale;
+  const wchar_t* caption;
+  const wchar_t* textStart;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AboutLanguages : public AboutWindow, public testing::WithParamInterface<LanguageCase> {};
+
+// The span of columns in a band of rows where the capture differs from the
+// window's background; nothing when it never does.
+std::optional<std::pair<int, int>> InkColumns(const inspect::ScreenCapture& shot, int left, int top,
+                                              int right, int bottom, std::uint32_t background) {
+  std::optional<std::pair<int, int>> span;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (shot.At(x, y) == background) continue;
+      span =
+          span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
+    }
+  }
+  return span;
+}
+
+int LineHeightOfTheTextFont() {
+  const HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return metrics.tmHeight;
+}
+
+TEST_P(AboutLanguages, TheWindowFitsItsTextsInTheLanguageOfTheLocale) {
+  const LanguageCase& c = GetParam();
+  LaunchOptions options;
+  options.unixLocale = c.unixLocale;
+  Start(options);
+  const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(about_);
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->caption, c.caption);
+  const inspect::ChildWindow* edit = inspect::FindDescendant(*s, L"Edit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text.substr(0, std::wcslen(c.textStart)), c.textStart);
+
+  // The text box is as tall as its lines, and the window as tall as what lies below it.
+  auto lines = static_cast<int>(SendMessageW(edit->hwnd, EM_GETLINECOUNT, 0, 0));
+  const auto lastStart = SendMessageW(edit->hwnd, EM_LINEINDEX, static_cast<WPARAM>(lines - 1), 0);
+  if (SendMessageW(edit->hwnd, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) == 0) --lines;
+  const RECT text = edit->rectInParent;
+  EXPECT_EQ(text.left, kTextLeft);
+  EXPECT_EQ(text.right - text.left, kTextWidth);
+  EXPECT_EQ(text.bottom - text.top, lines * LineHeightOfTheTextFont() + 8) << lines << " lines";
+  const int logoBottom = text.bottom + kLogoBelowText + kLogoHeight;
+  EXPECT_EQ(s->windowRect.bottom - s->windowRect.top,
+            GetSystemMetrics(SM_CYCAPTION) + logoBottom + 18);
+  EXPECT_LE(logoBottom, s->clientRect.bottom) << "the logo lies inside the window";
+
+  // Painted: every line of text lies inside its own place, not touching its edges.
+  const std::uint32_t background = inspect::ToPixel(GetSysColor(COLOR_BTNFACE));
+  std::optional<inspect::ScreenCapture> shot;
+  const RECT client{s->clientOrigin.x, s->clientOrigin.y, s->clientOrigin.x + s->clientRect.right,
+                    s->clientOrigin.y + s->clientRect.bottom};
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        shot = inspect::CaptureScreen(client);
+        const int logoTop = text.bottom + kLogoBelowText;
+        return shot && InkColumns(*shot, 0, logoTop, s->clientRect.right, logoTop + kLogoHeight,
+                                  background);
+      },
+      kReaction, "the About window painted"));
+  struct Band {
+    const char* what;
+    int left, top, right, bottom;
+    bool centred;
+  };
+  const int link = text.bottom + kLinkLineBelowText;
+  const Band bands[] = {
+      {"title", 56, 8, 56 + 373, 8 + 24, false},
+      {"version line", 58, 36, 58 + 372, 36 + 15, false},
+      {"link line", kTextLeft, link, kTextLeft + kTextWidth, link + kLineHeight, true},
+      {"lead-in line", kTextLeft, link + kLineHeight + 16, kTextLeft + kTextWidth,
+       link + 2 * kLineHeight + 16, true},
+  };
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.what);
+    const auto ink = InkColumns(*shot, b.left, b.top, b.right, b.bottom, background);
+    ASSERT_TRUE(ink.has_value()) << "nothing drawn";
+    EXPECT_LT(ink->second, b.right - 1) << "clipped on the right";
+    if (b.centred) {
+      EXPECT_GT(ink->first, b.left) << "clipped on the left";
+      EXPECT_LE(std::abs((ink->first - b.left) - (b.right - 1 - ink->second)), 2) << "centred";
+    }
+    // Nothing of it spills into the rows just outside its place.
+    EXPECT_FALSE(InkColumns(*shot, b.left, b.bottom, b.right, b.bottom + 1, background));
+  }
+
+  const std::optional<inspect::ScreenCapture> window = inspect::CaptureScreen(s->windowRect);
+  ASSERT_TRUE(window.has_value());
+  const std::filesystem::path path =
+      NextToThisProgram(L"screenshots") / (std::string("about-") + c.name + ".bmp");
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(inspect::SaveBmp(*window, path));
+  std::cout << "screenshot: " << path.string() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, AboutLanguages,
+    testing::Values(LanguageCase{"fr", L"fr_FR.UTF-8", L"A propos de Quorbel - Russe",
+                                 L"Quorbel est une barre d'outils"},
+                    LanguageCase{"it", L"it_IT.UTF-8", L"A proposito di Quorbel - Russo",
+                                 L"Quorbel è una barra degli strumenti"},
+                    LanguageCase{"es", L"es_ES.UTF-8", L"Acerca de Quorbel - Ruso",
+                                 L"Quorbel es una barra de herramientas"},
+                    LanguageCase{"en", L"en_US.UTF-8", L"About Quorbel - Russian",
+                                 L"Quorbel is a small toolbar"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) {
+  Start();
+  ASSERT_TRUE(x::Click(OnAbout({500, 20})));
+  ASSERT_TRUE(WaitForBarAlone());
+  const HWND bar = VisibleBarWindow(Pid());
+  ASSERT_TRUE(x::Activate(bar));
+  const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(bar);
+  ASSERT_TRUE(s.has_value());
+  std::vector<RECT> buttons;
+  for (const inspect::ChildWindow& w : s->descendants) {
+    if (w.parent == bar && w.className == L"Button" && (w.style & 0x0F) == BS_OWNERDRAW &&
+        w.visible) {
+      buttons.push_back(w.rectInParent);
+    }
+  }
+  ASSERT_EQ(buttons.size(), 4u);
+  std::sort(buttons.begin(), buttons.end(),
+            [](const RECT& a, const RECT& b) { return a.top < b.top; });
+  POINT aboutButton{(buttons[2].left + buttons[2].right) / 2,
+                    (buttons[2].top + buttons[2].bottom) / 2};
+  ClientToScreen(bar, &aboutButton);
+
+  const auto showOnce = [&]() -> testing::AssertionResult {
+    if (auto clicked = x::Click(aboutButton); !clicked) return clicked;
+    if (auto shown = PollUntil([&] { return AboutShown(); }, kReaction, "the About window");
+        !shown) {
+      return shown;
+    }
+    if (auto clicked = x::Click(OnAbout({500, 20})); !clicked) return clicked;
+    return PollUntil([&] { return !AboutShown() && IsWindowEnabled(bar); }, kReaction,
+                     "the About window closed");
+  };
+  // The first showing settles what a showing keeps for later (fonts, cursors).
+  ASSERT_TRUE(showOnce());
+  const int windowsBefore = inspect::WindowCountOf(Pid());
+  const std::optional<int> gdiBefore = inspect::GdiObjectCountOf(Pid());
+  ASSERT_TRUE(gdiBefore.has_value());
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(showOnce()) << "showing " << i + 1;
+  EXPECT_EQ(inspect::WindowCountOf(Pid()), windowsBefore);
+  EXPECT_EQ(inspect::GdiObjectCountOf(Pid()), gdiBefore);
+}
+
+}  // namespace
+}  // namespace quorbel::e2e

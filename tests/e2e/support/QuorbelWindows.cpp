@@ -1,0 +1,58 @@
+#include "QuorbelWindows.h"
+
+#include <vector>
+
+#include "E2eSupport.h"
+#include "Inspector.h"
+#include "XInput.h"
+
+namespace quorbel::e2e {
+namespace {
+
+// A point of the About window's client area with nothing on it: right of
+// the title, above the text.
+constexpr POINT kAboutFreeArea{500, 20};
+
+HWND VisibleForm(DWORD processId, bool withTitleBar) {
+  inspect::WindowFilter filter;
+  filter.processId = processId;
+  filter.className = L"QuorbelForm";
+  for (const HWND window : inspect::FindTopLevelWindows(filter)) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+    if (((style & WS_CAPTION) == WS_CAPTION) == withTitleBar) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND VisibleAboutWindow(DWORD processId) {
+  return VisibleForm(processId, true);
+}
+
+HWND VisibleBarWindow(DWORD processId) {
+  return VisibleForm(processId, false);
+}
+
+testing::AssertionResult PassTheSplash(DWORD processId, std::chrono::milliseconds timeout,
+                                       HWND& bar) {
+  HWND about = nullptr;
+  if (auto shown = PollUntil([&] { return (about = VisibleAboutWindow(processId)) != nullptr; },
+                             timeout, "the About window at start");
+      !shown) {
+    return shown;
+  }
+  // Activated, the window is mapped and takes the click.
+  if (auto activated = x::Activate(about); !activated) return activated;
+  POINT point = kAboutFreeArea;
+  ClientToScreen(about, &point);
+  if (auto clicked = x::Click(point); !clicked) return clicked;
+  return PollUntil(
+      [&] {
+        bar = VisibleBarWindow(processId);
+        return bar != nullptr && VisibleAboutWindow(processId) == nullptr;
+      },
+      timeout, "the bar after the About window closed");
+}
+
+}  // namespace quorbel::e2e
