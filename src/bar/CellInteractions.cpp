@@ -6,10 +6,14 @@
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "dragsource/DragAppInterface.h"
 
 #include <utility>
 
 namespace {
+
+// A dragged character may be copied or moved.
+constexpr com::DWORD kDragEffects = com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE;
 
 // The cell whose text control or panel is `sender`; 0 when there is none.
 int CellOfText(const ui::TObject* sender) {
@@ -35,7 +39,10 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
   if (tx_x->Caption().empty()) return;
 
   if (Button == ui::TMouseButton::mbLeft) {
-    const std::int32_t effect = 0;
+    com::DWORD effect = com::DROPEFFECT_NONE;
+    if (FKxDragDemoAppInterface != nullptr) {
+      FKxDragDemoAppInterface->DoDragDrop(kDragEffects, effect);
+    }
     // The drag is over, whatever became of it: this press owns the click.
     if (const int k = CellOfText(Sender); k != 0) {
       const ui::TPoint corner = barState.arrCellPanel[k]->ClientToScreen({0, 0});

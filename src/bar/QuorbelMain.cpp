@@ -6,6 +6,7 @@
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
 #include "delivery/WordProbe.h"
+#include "dragsource/DragAppInterface.h"
 
 Tfm_Main* fm_Main = nullptr;
 
@@ -29,8 +30,9 @@ ui::TBitBtn* NewControlButton(Tfm_Main* form) {
 
 }  // namespace
 
-Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
-    : ui::TForm(application), os_(os) {
+Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
+                   platform::IOleSystem& ole)
+    : ui::TForm(application), os_(os), ole_(ole) {
   SetBorderStyle(ui::TFormBorderStyle::bsDialog);
   SetBorderIcons(ui::biHelp);
   SetFormStyle(ui::TFormStyle::fsStayOnTop);
@@ -101,6 +103,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os)
   btnChangeCase->SetVisible(false);
 
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  OnDestroy = [this](ui::TObject* sender) { FormDestroy(sender); };
   OnShow = [this](ui::TObject* sender) { FormShow(sender); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
@@ -146,8 +149,15 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   btnMini->SetHint(std::u16string(texts.minimizeWord) + barState.strTitle);
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
 
+  FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
+
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
   ShowBarVertical();
+}
+
+void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
+  delete FKxDragDemoAppInterface;
+  FKxDragDemoAppInterface = nullptr;
 }

@@ -2,15 +2,18 @@
 // and its behaviour.
 #pragma once
 
+#include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TTimer.h"
 
+class TKxDragDemoAppInterface;
+
 class Tfm_Main : public ui::TForm {
  public:
-  Tfm_Main(ui::TApplication& application, platform::IPlatform& os);
+  Tfm_Main(ui::TApplication& application, platform::IPlatform& os, platform::IOleSystem& ole);
 
   // Controls, in declaration order.
   ui::TEdit* edx;
@@ -25,6 +28,7 @@ class Tfm_Main : public ui::TForm {
   ui::TBitBtn* btnChangeCase;
 
   void FormCreate(ui::TObject* Sender);
+  void FormDestroy(ui::TObject* Sender);
 
   // Behaviour of the window: moved by its body, keys, control buttons and
   // the head strip's activation colour.
@@ -84,6 +88,9 @@ class Tfm_Main : public ui::TForm {
   void StepToPreset(std::uint8_t target);
 
   platform::IPlatform& os_;
+  platform::IOleSystem& ole_;
+  // The drag hook, from the window's creation to its destruction.
+  TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
 };
 
 // x + 0.5 truncated toward zero.

@@ -2,6 +2,7 @@
 // loop and the clean-up at the end.
 #pragma once
 
+#include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
 #include "ui/Backend.h"
@@ -9,8 +10,10 @@
 
 // Initialises the application, sets its title and creates the bar window
 // (fm_Main), then the About window (fAbout); the creation handlers run in full.
-void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell);
+void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell,
+                  platform::IOleSystem& ole);
 
-// The whole run: start, message loop until terminated, forms destroyed, texts
-// released. Returns the process exit code.
-int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell);
+// The whole run: OLE started, start, message loop until terminated, forms
+// destroyed, texts released, OLE ended. Returns the process exit code.
+int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
+               platform::IOleSystem& ole);

@@ -13,6 +13,7 @@
 #include "core/Program.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"
+#include "support/SimOleSystem.h"
 #include "support/SimPlatform.h"
 #include "ui/TApplication.h"
 
@@ -44,7 +45,7 @@ class AboutFixture : public ::testing::Test {
     os.locales = {{0x0401, u"XYZ", localeName}};
     os.threadLocale = 0x0401;
     application = std::make_unique<ui::TApplication>(backend);
-    StartQuorbel(*application, os, shell);
+    StartQuorbel(*application, os, shell, ole);
     return *fAbout;
   }
 
@@ -66,6 +67,7 @@ class AboutFixture : public ::testing::Test {
   headless::HeadlessBackend backend;
   CaptionPlatform os;
   headless::RecordingShell shell;
+  headless::SimOleSystem ole;
   std::unique_ptr<ui::TApplication> application;
 };
 

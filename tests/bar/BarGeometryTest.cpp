@@ -263,9 +263,10 @@ TEST(CellFontHeights, FollowThePixelsPerInchRule) {
     headless::HeadlessBackend backend(c.ppi);
     headless::SimPlatform os(backend);
     headless::RecordingShell shell;
+    headless::SimOleSystem ole;
     {
       ui::TApplication application(backend);
-      StartQuorbel(application, os, shell);
+      StartQuorbel(application, os, shell, ole);
       for (int i = 0; i < 4; ++i) {
         fm_Main->SetNewButtonSize(static_cast<std::uint8_t>(presets[i]));
         fm_Main->ResizeCells();

@@ -11,6 +11,7 @@
 #include "core/Program.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"
+#include "support/SimOleSystem.h"
 #include "support/SimPlatform.h"
 #include "ui/TApplication.h"
 
@@ -18,7 +19,10 @@ namespace headless {
 
 class BarFixture : public ::testing::Test {
  protected:
-  explicit BarFixture(int pixelsPerInch = 96) : backend(pixelsPerInch), os(backend) {}
+  // A press on a cell is released over the bar, which takes no drop.
+  explicit BarFixture(int pixelsPerInch = 96) : backend(pixelsPerInch), os(backend) {
+    ole.dropTarget.dropEffect = com::DROPEFFECT_NONE;
+  }
 
   void SetUp() override { barState = BarState{}; }
   void TearDown() override {
@@ -30,7 +34,7 @@ class BarFixture : public ::testing::Test {
   // Runs the program entry up to the message loop.
   Tfm_Main& Start() {
     application = std::make_unique<ui::TApplication>(backend);
-    StartQuorbel(*application, os, shell);
+    StartQuorbel(*application, os, shell, ole);
     return *fm_Main;
   }
 
@@ -44,6 +48,7 @@ class BarFixture : public ::testing::Test {
   HeadlessBackend backend;
   SimPlatform os;
   RecordingShell shell;
+  SimOleSystem ole;
   std::unique_ptr<ui::TApplication> application;
 };
 

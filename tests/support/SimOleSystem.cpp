@@ -47,6 +47,7 @@ void SimOleSystem::OleUninitialize() {
 com::HRESULT SimOleSystem::DoDragDrop(com::IDataObject* data, com::IDropSource* source,
                                       com::DWORD okEffects, com::DWORD* effect) {
   if (dragFailure) return *dragFailure;
+  if (duringDrag) duringDrag();
   SimDragLog& log = drags.emplace_back();
   log.okEffects = okEffects;
   return PlayDrag(*this, dropTarget, data, source, effect, log);

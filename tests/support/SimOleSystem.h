@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class SimOleSystem : public platform::IOleSystem {
   bool failLocks = false;
   // What the drop target of the next drags does.
   SimDropTarget dropTarget;
+  // Runs inside every drag loop before the target plays, as the bar's other
+  // events do while the user drags.
+  std::function<void()> duringDrag;
   // When set, DoDragDrop answers this at once and touches nothing.
   std::optional<com::HRESULT> dragFailure;
 

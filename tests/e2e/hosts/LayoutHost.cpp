@@ -10,8 +10,6 @@
 //       "<size> <v|h> <left> <top> <width> <height>" (the window's outer
 //       rectangle on screen) once the layout is painted, waits for DIR/next-i
 //       to appear, and ends after the last one.
-#include <windows.h>
-
 #include <cstdint>
 #include <cwchar>
 #include <filesystem>
@@ -22,10 +20,16 @@
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/Program.h"
+#include "dragsource/KxDragSource.h"
+#include "platform/win32/Win32OleSystem.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Shell.h"
 #include "ui/TTimer.h"
 #include "ui/win32/Win32Backend.h"
+
+// Last: windows.h defines as macros names that the program's own COM
+// declarations use.
+#include <windows.h>
 
 namespace {
 
@@ -121,9 +125,11 @@ int wmain(int argc, wchar_t** argv) {
   ui::win32::Win32Backend backend;
   platform::win32::Win32Platform os;
   platform::win32::Win32Shell shell;
+  platform::win32::Win32OleSystem ole;
+  KxDragSourceStartup(ole);
   {
     ui::TApplication application(backend);
-    StartQuorbel(application, os, shell);
+    StartQuorbel(application, os, shell, ole);
     // The bar alone: its start-up About window counts as shown.
     barState.blnAboutShown = true;
     if (tourDirectory.empty()) {
@@ -138,5 +144,6 @@ int wmain(int argc, wchar_t** argv) {
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
+  KxDragSourceShutdown(ole);
   return 0;
 }
