@@ -48,8 +48,10 @@ FakeWordRegistration::FakeWordRegistration(const std::wstring& version) {
   }
   wchar_t directory[MAX_PATH];
   GetTempPathW(MAX_PATH, directory);
+  static int registered = 0;
   log_ = std::filesystem::path(directory) /
-         (L"quorbel-fake-word-" + std::to_wstring(GetCurrentProcessId()) + L".log");
+         (L"quorbel-fake-word-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++registered) + L".log");
   DeleteFileW(log_.c_str());
   added_ = true;
   const std::wstring server = NextToThisProgram(L"fake_word_server.exe").wstring();

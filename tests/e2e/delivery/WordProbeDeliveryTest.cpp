@@ -16,13 +16,17 @@
 #include "E2eSupport.h"
 #include "FakeWord.h"
 #include "FakeWordRegistration.h"
+#include "Inspector.h"
 #include "SpyWindow.h"
+#include "XInput.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 namespace fakeword = quorbel::e2e::fakeword;
+namespace inspect = quorbel::inspect;
+namespace x = quorbel::e2e::x;
 
 constexpr auto kStartTimeout = 30s;
 
@@ -76,53 +80,60 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{L"16.0", true, "Word16"}, VersionCase{nullptr, true, "NoWord"}),
     [](const testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
 
-// From starting quorbel.exe to its first window on the screen: the probe
-// runs while the bar is being created, before anything is shown.
+// From starting quorbel.exe to its first form on the screen: the probe runs
+// while the bar is being created, before any form is shown.
 testing::AssertionResult MeasureStart(std::chrono::milliseconds& took) {
   const auto start = std::chrono::steady_clock::now();
   const LaunchedProcess bar(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
   if (!bar.Started()) return testing::AssertionFailure() << bar.StartError();
-  HWND window = nullptr;
-  if (testing::AssertionResult shown = WaitForTopLevelWindow(bar.Id(), kStartTimeout, window);
+  inspect::WindowFilter filter;
+  filter.processId = bar.Id();
+  filter.className = L"QuorbelForm";
+  HWND form = nullptr;
+  if (testing::AssertionResult shown = PollUntil(
+          [&] {
+            const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
+            form = found.empty() ? nullptr : found.front();
+            return form != nullptr;
+          },
+          kStartTimeout, "a form of quorbel.exe on the screen");
       !shown) {
     return shown;
   }
   took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                start);
-  return testing::AssertionSuccess();
+  // The program is ended only once the window manager has taken its form
+  // on: a window that goes while it is being taken on stays in the manager's
+  // list, and a later window that gets the same X id is then never shown.
+  return x::Activate(form);
 }
 
-constexpr int kStarts = 5;
-
-testing::AssertionResult MedianStart(std::chrono::milliseconds& median) {
-  std::vector<std::chrono::milliseconds> times(kStarts);
-  for (std::chrono::milliseconds& took : times) {
-    if (testing::AssertionResult measured = MeasureStart(took); !measured) return measured;
-  }
+std::chrono::milliseconds Median(std::vector<std::chrono::milliseconds> times) {
   std::sort(times.begin(), times.end());
-  median = times[kStarts / 2];
-  return testing::AssertionSuccess();
+  return times[times.size() / 2];
 }
 
 TEST(WordProbeAtStart, AMissingServerDelaysTheStartNoMoreThanAnAnsweringOne) {
+  constexpr int kStarts = 5;
   ASSERT_FALSE(WordApplicationRegistered());
-  std::chrono::milliseconds without{};
-  ASSERT_TRUE(MedianStart(without));
-  std::chrono::milliseconds with{};
-  {
+  std::vector<std::chrono::milliseconds> without;
+  std::vector<std::chrono::milliseconds> with;
+  // In turns, so that a change in the machine's load weighs on both.
+  for (int start = 0; start < kStarts; ++start) {
+    ASSERT_TRUE(MeasureStart(without.emplace_back()));
     const FakeWordRegistration word(L"16.0");
     ASSERT_TRUE(word.Registered());
-    ASSERT_TRUE(MedianStart(with));
+    ASSERT_TRUE(MeasureStart(with.emplace_back()));
     // The server answers before the bar shows anything.
     const std::vector<std::string> calls = word.LogLines();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), fakeword::kVersionLine), kStarts)
-        << "the server was not asked at every start";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), fakeword::kVersionLine), 1)
+        << "the server was not asked at start " << start;
   }
-  std::cout << "start to first window, median: " << without.count() << " ms without a server, "
-            << with.count() << " ms with one\n";
-  RecordProperty("start_without_server_ms", std::to_string(without.count()));
-  RecordProperty("start_with_server_ms", std::to_string(with.count()));
-  EXPECT_LE(without, with);
+  std::cout << "start to the first form, median of " << kStarts << ": " << Median(without).count()
+            << " ms without a server, " << Median(with).count() << " ms with one\n";
+  RecordProperty("start_without_server_ms", std::to_string(Median(without).count()));
+  RecordProperty("start_with_server_ms", std::to_string(Median(with).count()));
+  EXPECT_LE(Median(without), Median(with));
 }
 
 }  // namespace
