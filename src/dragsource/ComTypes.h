@@ -6,8 +6,11 @@
 // implementing one of these interfaces can be handed to ole32 as the
 // Windows interface of the same name; elsewhere it is plain C++.
 //
-// Include this header before any Windows header: those define several of
-// the constant names below as macros.
+// The Windows headers define several of the constant names below as macros
+// with the same values. When one of them comes first, its macro stands for
+// the constant of that name, so that the two may be included in either
+// order; a file that includes both names those constants through the
+// Windows macros.
 #pragma once
 
 #include <cstdint>
@@ -82,32 +85,71 @@ struct STGMEDIUM {
   IUnknown* pUnkForRelease;
 };
 
+#ifndef S_OK
 inline constexpr HRESULT S_OK = 0x00000000;
+#endif
+#ifndef S_FALSE
 inline constexpr HRESULT S_FALSE = 0x00000001;
+#endif
+#ifndef E_NOTIMPL
 inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+#endif
+#ifndef E_NOINTERFACE
 inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
+#endif
+#ifndef E_POINTER
 inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
-inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+#endif
+#ifndef E_INVALIDARG
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
+#endif
+#ifndef OLE_E_ADVISENOTSUPPORTED
 inline constexpr HRESULT OLE_E_ADVISENOTSUPPORTED = static_cast<HRESULT>(0x80040003u);
+#endif
+#ifndef DV_E_FORMATETC
 inline constexpr HRESULT DV_E_FORMATETC = static_cast<HRESULT>(0x80040064u);
+#endif
+#ifndef DRAGDROP_S_DROP
 inline constexpr HRESULT DRAGDROP_S_DROP = 0x00040100;
+#endif
+#ifndef DRAGDROP_S_CANCEL
 inline constexpr HRESULT DRAGDROP_S_CANCEL = 0x00040101;
+#endif
+#ifndef DRAGDROP_S_USEDEFAULTCURSORS
 inline constexpr HRESULT DRAGDROP_S_USEDEFAULTCURSORS = 0x00040102;
+#endif
 
+#ifndef CF_TEXT
 inline constexpr CLIPFORMAT CF_TEXT = 1;
+#endif
+#ifndef CF_UNICODETEXT
 inline constexpr CLIPFORMAT CF_UNICODETEXT = 13;
+#endif
 inline constexpr DWORD DVASPECT_CONTENT = 1;
 inline constexpr DWORD TYMED_NULL = 0;
 inline constexpr DWORD TYMED_HGLOBAL = 1;
 inline constexpr DWORD DATADIR_GET = 1;
+#ifndef MK_LBUTTON
 inline constexpr DWORD MK_LBUTTON = 0x0001;
+#endif
+#ifndef DROPEFFECT_NONE
 inline constexpr DWORD DROPEFFECT_NONE = 0;
+#endif
+#ifndef DROPEFFECT_COPY
 inline constexpr DWORD DROPEFFECT_COPY = 1;
+#endif
+#ifndef DROPEFFECT_MOVE
 inline constexpr DWORD DROPEFFECT_MOVE = 2;
+#endif
+#ifndef GMEM_MOVEABLE
 inline constexpr std::uint32_t GMEM_MOVEABLE = 0x0002;
+#endif
+#ifndef GMEM_ZEROINIT
 inline constexpr std::uint32_t GMEM_ZEROINIT = 0x0040;
+#endif
+#ifndef GMEM_DDESHARE
 inline constexpr std::uint32_t GMEM_DDESHARE = 0x2000;
+#endif
 
 // Opaque: only passed through as null.
 class IAdviseSink;

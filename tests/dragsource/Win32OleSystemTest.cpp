@@ -1,11 +1,8 @@
 // The drag source against Windows itself: the interface ids are the Windows
 // ones, ole32 and a caller compiled against the Windows headers reach the
 // objects' methods through the Windows vtables, and a real drag with no
-// target ends as a drop with no effect.
-#include "dragsource/ComTypes.h"
-#include "dragsource/KxDragSource.h"
-#include "platform/win32/Win32OleSystem.h"
-
+// target ends as a drop with no effect. The Windows headers come first, as
+// they may in any file of the program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +10,10 @@
 
 #include <cstring>
 #include <string>
+
+#include "dragsource/ComTypes.h"
+#include "dragsource/KxDragSource.h"
+#include "platform/win32/Win32OleSystem.h"
 
 namespace {
 
