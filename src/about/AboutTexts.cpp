@@ -79,17 +79,7 @@ constexpr std::u16string_view kRightsNotice = u"© Zeltovar. All rights reserved
 }  // namespace
 
 const TAboutTexts& AboutTextsFor(std::u16string_view languageCode) {
-  switch (SelectTextLanguage(languageCode)) {
-    case TTextLanguage::French:
-      return kFrench;
-    case TTextLanguage::Italian:
-      return kItalian;
-    case TTextLanguage::Spanish:
-      return kSpanish;
-    case TTextLanguage::English:
-      break;
-  }
-  return kEnglish;
+  return SelectByLanguage(languageCode, kFrench, kItalian, kSpanish, kEnglish);
 }
 
 std::u16string AboutExplanation(const TAboutTexts& texts) {

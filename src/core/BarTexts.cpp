@@ -28,17 +28,7 @@ std::u16string Decimal(unsigned value) {
 }  // namespace
 
 const TBarTexts& BarTextsFor(std::u16string_view languageCode) {
-  switch (SelectTextLanguage(languageCode)) {
-    case TTextLanguage::French:
-      return kFrench;
-    case TTextLanguage::Italian:
-      return kItalian;
-    case TTextLanguage::Spanish:
-      return kSpanish;
-    case TTextLanguage::English:
-      break;
-  }
-  return kEnglish;
+  return SelectByLanguage(languageCode, kFrench, kItalian, kSpanish, kEnglish);
 }
 
 std::u16string ComposeCellHint(std::u16string_view text) {

@@ -15,17 +15,8 @@ constexpr int kFirstFixedCaseCell = 34;
 }  // namespace
 
 std::u16string_view EditionTitle(std::u16string_view languageCode) {
-  switch (SelectTextLanguage(languageCode)) {
-    case TTextLanguage::French:
-      return u"Quorbel - Russe";
-    case TTextLanguage::Italian:
-      return u"Quorbel - Russo";
-    case TTextLanguage::Spanish:
-      return u"Quorbel - Ruso";
-    case TTextLanguage::English:
-      break;
-  }
-  return u"Quorbel - Russian";
+  return SelectByLanguage<std::u16string_view>(languageCode, u"Quorbel - Russe", u"Quorbel - Russo",
+                                               u"Quorbel - Ruso", u"Quorbel - Russian");
 }
 
 void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,

@@ -27,3 +27,20 @@ std::u16string LowerAsciiLetters(std::u16string_view text);
 // else selects English.
 enum class TTextLanguage { French, Italian, Spanish, English };
 TTextLanguage SelectTextLanguage(std::u16string_view languageCode);
+
+// The one of four texts that the rule selects for a language code.
+template <class T>
+const T& SelectByLanguage(std::u16string_view languageCode, const T& french, const T& italian,
+                          const T& spanish, const T& english) {
+  switch (SelectTextLanguage(languageCode)) {
+    case TTextLanguage::French:
+      return french;
+    case TTextLanguage::Italian:
+      return italian;
+    case TTextLanguage::Spanish:
+      return spanish;
+    case TTextLanguage::English:
+      break;
+  }
+  return english;
+}

@@ -38,19 +38,6 @@ class LiveCells : public LiveBar {
   POINT CellCentre(std::size_t index) const { return Centre(WindowRect(CellTexts()[index])); }
 };
 
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return {};
-  std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 TEST_F(LiveCells, ARightClickTurnsOneLetterAndLeavesTheSigns) {
   ASSERT_EQ(CellTexts().size(), kSmall.size());
   ASSERT_TRUE(WaitForTexts(kSmall));

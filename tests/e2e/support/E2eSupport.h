@@ -102,6 +102,9 @@ testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::mil
 
 std::string ToUtf8(std::wstring_view text);
 
+// The text on the Windows clipboard; empty when it holds none.
+std::wstring ClipboardText();
+
 // A file in the directory of the running test program, where the build puts
 // the helper programs.
 std::filesystem::path NextToThisProgram(std::wstring_view fileName);

@@ -1,11 +1,9 @@
 #include "Win32TestSupport.h"
 
-#include <winternl.h>
-
-#include <algorithm>
 #include <cstdint>
 
 #include "E2eSupport.h"
+#include "Resources.h"
 
 namespace win32_test {
 namespace {
@@ -52,33 +50,6 @@ BOOL CALLBACK CollectWithChildren(HWND hwnd, LPARAM windows) {
   Collect(hwnd, windows);
   EnumChildWindows(hwnd, Collect, windows);
   return TRUE;
-}
-
-// Wine leaves GetGuiResources unimplemented; there the GDI handle table that
-// the process environment block points to (laid out as Windows lays it out,
-// with 24-byte entries) shows the live objects: those with a type.
-int CountGdiHandleTable() {
-  struct Entry {
-    std::uint64_t object;
-    std::uint32_t owner;
-    std::uint16_t unique;
-    std::uint8_t type;
-    std::uint8_t flags;
-    std::uint64_t user;
-  };
-  static_assert(sizeof(Entry) == 24);
-  constexpr std::size_t kTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
-  constexpr int kEntries = 0x10000;
-  PROCESS_BASIC_INFORMATION process{};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process,
-                                sizeof process, nullptr) != 0) {
-    return -1;
-  }
-  const auto* peb = reinterpret_cast<const unsigned char*>(process.PebBaseAddress);
-  const auto* table = *reinterpret_cast<const Entry* const*>(peb + kTableOffset);
-  if (table == nullptr) return -1;
-  return static_cast<int>(
-      std::count_if(table, table + kEntries, [](const Entry& e) { return e.type != 0; }));
 }
 
 }  // namespace
@@ -136,10 +107,7 @@ std::vector<COLORREF> CaptureScreen(const RECT& rect) {
 }
 
 int GdiObjectCount() {
-  SetLastError(ERROR_SUCCESS);
-  const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  if (count != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return static_cast<int>(count);
-  return CountGdiHandleTable();
+  return quorbel::inspect::GdiObjectCountOf(GetCurrentProcessId()).value_or(-1);
 }
 
 std::vector<HWND> ThreadWindows() {
