@@ -110,18 +110,19 @@ struct IconImage {
   }
 };
 
+// Resource enumeration callbacks are stdcall in the 32-bit build, which a
+// lambda cannot convert to.
+BOOL CALLBACK CollectResourceName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) {
+  auto& names = *reinterpret_cast<std::vector<std::wstring>*>(list);
+  names.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
+                                       : std::wstring(name));
+  return TRUE;
+}
+
 TEST_F(ProgramResources, IconHasImagesOf16And32PixelsWithRoundedCorners) {
   std::vector<std::wstring> groups;
-  EnumResourceNamesW(
-      module_, RT_GROUP_ICON,
-      [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) {
-        auto& names = *reinterpret_cast<std::vector<std::wstring>*>(list);
-        names.push_back(IS_INTRESOURCE(name)
-                            ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
-                            : std::wstring(name));
-        return TRUE;
-      },
-      reinterpret_cast<LONG_PTR>(&groups));
+  EnumResourceNamesW(module_, RT_GROUP_ICON, CollectResourceName,
+                     reinterpret_cast<LONG_PTR>(&groups));
   ASSERT_EQ(groups.size(), 1u) << "the program has one icon";
   const std::string_view directory = Resource(RT_GROUP_ICON, groups[0].c_str());
   ASSERT_FALSE(directory.empty());
