@@ -10,6 +10,14 @@
 #include "delivery/AltCode.h"
 #include "delivery/WindowQueries.h"
 
+namespace {
+
+// How long the keys of an Alt code wait for the target to take the focus, in
+// milliseconds.
+constexpr unsigned kFocusWait = 500;
+
+}  // namespace
+
 void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
   // The bar itself is never the target.
   const HWND window = os_.GetForegroundWindow();
@@ -61,8 +69,16 @@ void Tfm_Main::InsertIntoTarget() {
     Application().ProcessMessages();
   } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
              className == u"wordpadclass") {
-    // Synthesized keys go to the window with the focus: it comes first.
+    // Synthesized keys go to the focused window of the foreground thread:
+    // the target comes first, and the keys wait until its thread has taken
+    // the focus, which it does in its own time; keys sent before would be
+    // lost. A target that never takes it gets them anyway after a while.
     bringForward(target);
+    Application().ProcessMessagesUntil(
+        [&] {
+          return os_.GetForegroundWindow() == target && os_.GetThreadFocusWindow(target) != nullptr;
+        },
+        kFocusWait);
     const std::u16string& text = tx_x->Caption();
     if (text.size() == 2) {
       SendAltCode(os_, Application(), text.substr(0, 1));

@@ -137,6 +137,10 @@ class IPlatform {
                                      std::intptr_t lParam) = 0;
   virtual bool SetForegroundWindow(HWND window) = 0;
   virtual HWND SetFocus(HWND window) = 0;
+  // The window with the keyboard focus in the thread that made `window`
+  // (GetWindowThreadProcessId and GetGUIThreadInfo): 0 while that thread is
+  // not the foreground thread or has not yet taken the focus.
+  virtual HWND GetThreadFocusWindow(HWND window) = 0;
   virtual bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                             std::uint32_t flags) = 0;
 

@@ -60,6 +60,11 @@ class IApplicationPeer {
   virtual void ProcessMessages() = 0;
   // Waits for the next message and handles it: one step of a modal loop.
   virtual void HandleMessage() = 0;
+  // Returns when a message arrives or `milliseconds` have passed, without
+  // handling it.
+  virtual void WaitForMessage(unsigned milliseconds) = 0;
+  // Milliseconds on a clock that never goes back.
+  virtual std::uint64_t TickCount() const = 0;
   virtual void Minimize() = 0;
   // The program's icon, as its windows show it.
   virtual TIcon Icon() const = 0;

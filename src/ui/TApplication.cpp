@@ -1,6 +1,7 @@
 #include "ui/TApplication.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -33,6 +34,19 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
   peer_->ProcessMessages();
+}
+
+bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, unsigned timeout) {
+  // Another thread's doing posts nothing here: look again this often.
+  constexpr std::uint64_t kLookAgain = 10;
+  const std::uint64_t deadline = peer_->TickCount() + timeout;
+  for (;;) {
+    ProcessMessages();
+    if (done()) return true;
+    const std::uint64_t now = peer_->TickCount();
+    if (now >= deadline || terminated_) return false;
+    peer_->WaitForMessage(static_cast<unsigned>(std::min(deadline - now, kLookAgain)));
+  }
 }
 
 void TApplication::HandleMessage() {

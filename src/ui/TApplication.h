@@ -2,6 +2,7 @@
 // and the title), its forms, its message loop and its activation events.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,10 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
   void ProcessMessages();
+  // Handles messages until `done` holds after a round of them or `timeout`
+  // milliseconds have passed; says whether `done` held. Also for conditions
+  // that other threads bring about, which no message announces.
+  bool ProcessMessagesUntil(const std::function<bool()>& done, unsigned timeout);
   // Waits for the next message and handles it.
   void HandleMessage();
   void Minimize();

@@ -177,6 +177,31 @@ TEST_F(Insertion, TwoUnitsAreTypedAsTwoCodesAndLongerTextsAsTheFirstUnit) {
   EXPECT_EQ(os.desktop.keys.size(), 12u);
 }
 
+TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  struct Case {
+    int focusDelay;  // rounds of message handling; negative: never
+    bool waitsItOut;
+  };
+  for (const Case c : {Case{0, false}, Case{3, false}, Case{-1, true}}) {
+    SCOPED_TRACE(c.focusDelay);
+    os.desktop.keys.clear();
+    os.desktop.focusDelay = c.focusDelay;
+    const int roundsBefore = backend.messageRounds;
+    const std::uint64_t before = backend.Now();
+    fm_Main->InsertIntoTarget();
+    ASSERT_EQ(os.desktop.keys.size(), 12u);
+    if (c.focusDelay > 0) {
+      EXPECT_GE(os.desktop.keys.front().messageRoundsBefore, roundsBefore + c.focusDelay);
+    }
+    // The sampling timer runs meanwhile, and the target stays the target.
+    EXPECT_EQ(backend.Now() - before >= 500, c.waitsItOut) << backend.Now() - before;
+    EXPECT_LT(backend.Now() - before, 550u);
+    EXPECT_EQ(barState.hwndTarget, wordpad);
+  }
+}
+
 TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);

@@ -107,6 +107,10 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   void Run() override {}
   void Terminate() override {}
   void ProcessMessages() override { ++backend_.messageRounds; }
+  // No message ever arrives from outside: the time passes, and the timers
+  // that fall due in it fire.
+  void WaitForMessage(unsigned milliseconds) override { backend_.AdvanceTime(milliseconds); }
+  std::uint64_t TickCount() const override { return backend_.Now(); }
   void Minimize() override { backend_.Window(handle_)->minimized = true; }
 
   void HandleMessage() override {

@@ -42,6 +42,9 @@ class SimDesktop {
   // The bar's own window, named "bar" in the log.
   HWND bar = nullptr;
   HWND foreground = nullptr;
+  // How many rounds of the bar's message handling a window brought forward
+  // takes to have the keyboard focus in its thread; a negative count: never.
+  int focusDelay = 0;
   ui::TPoint cursor;
   // What the bar did, one line per call: "WM_CHAR <window> <code>",
   // "SetForegroundWindow <window>", "SetFocus <window>", "SetWindowPos

@@ -79,7 +79,14 @@ std::intptr_t SimPlatform::SendMessageW(HWND window, std::uint32_t message, std:
 bool SimPlatform::SetForegroundWindow(HWND window) {
   desktop.log.push_back("SetForegroundWindow " + desktop.NameOf(window));
   desktop.foreground = window;
+  focusRound_ = backend_.messageRounds + desktop.focusDelay;
   return true;
+}
+
+HWND SimPlatform::GetThreadFocusWindow(HWND window) {
+  const bool focused = window != nullptr && window == desktop.foreground &&
+                       desktop.focusDelay >= 0 && backend_.messageRounds >= focusRound_;
+  return focused ? window : nullptr;
 }
 
 HWND SimPlatform::SetFocus(HWND window) {

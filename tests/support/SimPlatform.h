@@ -73,6 +73,7 @@ class SimPlatform : public platform::IPlatform {
                              std::intptr_t lParam) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
+  HWND GetThreadFocusWindow(HWND window) override;
   bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
@@ -87,6 +88,8 @@ class SimPlatform : public platform::IPlatform {
 
  private:
   HeadlessBackend& backend_;
+  // The round from which the window last brought forward has the focus.
+  int focusRound_ = 0;
 };
 
 }  // namespace headless

@@ -28,6 +28,7 @@ class Win32Platform : public IPlatform {
                              std::intptr_t lParam) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
+  HWND GetThreadFocusWindow(HWND window) override;
   bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;

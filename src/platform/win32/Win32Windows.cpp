@@ -87,6 +87,14 @@ HWND Win32Platform::SetFocus(HWND window) {
   return ::SetFocus(window);
 }
 
+HWND Win32Platform::GetThreadFocusWindow(HWND window) {
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (thread == 0 || !GetGUIThreadInfo(thread, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 bool Win32Platform::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                                  std::uint32_t flags) {
   return ::SetWindowPos(window, insertAfter, x, y, cx, cy, flags) != FALSE;

@@ -87,6 +87,14 @@ void ApplicationWindow::HandleMessage() {
   Dispatch(msg);
 }
 
+void ApplicationWindow::WaitForMessage(unsigned milliseconds) {
+  MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+std::uint64_t ApplicationWindow::TickCount() const {
+  return GetTickCount64();
+}
+
 TIcon ApplicationWindow::Icon() const {
   const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd_, GCLP_HICON));
   TIcon result{icon, {}};

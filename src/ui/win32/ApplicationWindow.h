@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "ui/Backend.h"
 #include "ui/TApplication.h"
 
@@ -26,6 +28,8 @@ class ApplicationWindow final : public IApplicationPeer {
   void Terminate() override;
   void ProcessMessages() override;
   void HandleMessage() override;
+  void WaitForMessage(unsigned milliseconds) override;
+  std::uint64_t TickCount() const override;
   void Minimize() override;
   TIcon Icon() const override;
   TTaskWindows DisableTaskWindows(HWND except) override;
