@@ -49,6 +49,12 @@ bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, unsig
   }
 }
 
+bool TApplication::StayOnTopFormShown() const {
+  return std::any_of(forms_.begin(), forms_.end(), [](const TForm* form) {
+    return form->Visible() && form->FormStyle() == TFormStyle::fsStayOnTop;
+  });
+}
+
 void TApplication::HandleMessage() {
   peer_->HandleMessage();
 }

@@ -69,6 +69,8 @@ class TApplication : public TComponent {
   // active form (coming back from another application changes nothing).
   void FormActivated(TForm& form);
   TForm* ActiveForm() const { return activeForm_; }
+  // Whether a visible form stays on top of all other windows.
+  bool StayOnTopFormShown() const;
 
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;

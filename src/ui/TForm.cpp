@@ -88,6 +88,10 @@ TModalResult TForm::ShowModal() {
   const TTaskWindows others = application_.DisableTaskWindows(*this);
   modal_ = true;
   modalResult_ = mrNone;
+  // Otherwise it could open behind a stay-on-top form of its application and
+  // keep it disabled out of sight.
+  modalOnTop_ = !StaysOnTop() && application_.StayOnTopFormShown();
+  if (modalOnTop_) Changed(TChange::Style);
   Show();
   while (modalResult_ == mrNone) {
     if (application_.Terminated()) {
@@ -104,6 +108,10 @@ TModalResult TForm::ShowModal() {
   // activation does not pass to another application's window in between.
   application_.EnableTaskWindows(others);
   Hide();
+  if (modalOnTop_) {
+    modalOnTop_ = false;
+    Changed(TChange::Style);
+  }
   return modalResult_;
 }
 

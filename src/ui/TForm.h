@@ -42,6 +42,9 @@ class TForm : public TWinControl {
   void SetBorderIcons(TBorderIcons icons);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
+  // Whether the window lies among the topmost ones: a stay-on-top form, or a
+  // form shown modally while one of those is shown.
+  bool StaysOnTop() const { return formStyle_ == TFormStyle::fsStayOnTop || modalOnTop_; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   bool KeyPreview() const { return keyPreview_; }
@@ -112,6 +115,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   bool shownOnce_ = false;
   bool modal_ = false;
+  bool modalOnTop_ = false;
   TModalResult modalResult_ = mrNone;
 };
 

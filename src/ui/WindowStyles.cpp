@@ -44,7 +44,7 @@ TWindowStyles FormStyles(const TForm& form) {
     if (boxes && (icons & biMaximize) != 0) s.style |= styles::Maximizebox;
     if (!boxes && (icons & biHelp) != 0) s.exStyle |= styles::ExContexthelp;
   }
-  if (form.FormStyle() == TFormStyle::fsStayOnTop) s.exStyle |= styles::ExTopmost;
+  if (form.StaysOnTop()) s.exStyle |= styles::ExTopmost;
   return s;
 }
 

@@ -100,6 +100,24 @@ TEST_F(ModalForm, AModalLoopInsideAnotherKeepsEachLoopsWindows) {
       << "the outer one closed when nothing was left to happen";
 }
 
+TEST_F(ModalForm, ItOpensAboveAShownStayOnTopFormAndGoesBackAfterwards) {
+  main->SetFormStyle(ui::TFormStyle::fsStayOnTop);
+  const auto topmost = [&](const ui::TForm* form) {
+    return (backend.Window(form->Handle())->styles.exStyle & ui::styles::ExTopmost) != 0;
+  };
+  for (const bool mainShown : {false, true}) {
+    SCOPED_TRACE(mainShown);
+    main->SetVisible(mainShown);
+    backend.modalInput = {[&] {
+      EXPECT_EQ(topmost(dialog), mainShown);
+      dialog->Close();
+    }};
+    dialog->ShowModal();
+    EXPECT_FALSE(topmost(dialog));
+    EXPECT_EQ(dialog->FormStyle(), ui::TFormStyle::fsNormal);
+  }
+}
+
 TEST_F(ModalForm, OutsideAModalShowingOnCloseDecidesBetweenHidingAndNothing) {
   dialog->Show();
   closeAction = ui::TCloseAction::caNone;
