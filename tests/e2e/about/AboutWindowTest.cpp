@@ -68,6 +68,15 @@ testing::AssertionResult HoldsFor(const std::function<bool()>& holds, Clock::dur
   return testing::AssertionSuccess();
 }
 
+// Whether `upper` comes before `lower` in the z-order of the top-level windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == upper) return true;
+    if (w == lower) return false;
+  }
+  return false;
+}
+
 class AboutWindow : public testing::Test {
  protected:
   void Start(const LaunchOptions& options = {}) {
@@ -175,11 +184,16 @@ TEST_F(AboutWindow, AloneAtStartItClosesItselfOnceAfterFifteenSeconds) {
   ASSERT_TRUE(x::Click(press));
   ASSERT_TRUE(PollUntil([&] { return AboutShown(); }, kReaction, "the About window again"));
   EXPECT_FALSE(IsWindowEnabled(bar));
+  // It opens above the bar, which stays on top of every other window.
+  EXPECT_TRUE(Above(about_, bar));
+  EXPECT_NE(GetWindowLongW(bar, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   EXPECT_TRUE(HoldsFor([&] { return AboutShown(); }, kSplashTime + 2s,
                        "the About window shown from the button"));
   ASSERT_TRUE(x::Click(OnAbout({500, 20})));
   ASSERT_TRUE(WaitForBarAlone());
   EXPECT_TRUE(IsWindowEnabled(bar));
+  EXPECT_EQ(GetWindowLongW(about_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_NE(GetWindowLongW(bar, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 }
 
 struct LinkCase {
