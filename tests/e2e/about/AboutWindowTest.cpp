@@ -303,19 +303,10 @@ TEST_P(AboutLanguages, TheWindowFitsItsTextsInTheLanguageOfTheLocale) {
             GetSystemMetrics(SM_CYCAPTION) + logoBottom + 18);
   EXPECT_LE(logoBottom, s->clientRect.bottom) << "the logo lies inside the window";
 
-  // Painted: every line of text lies inside its own place, not touching its edges.
+  // Painted: every line of text lies inside its own place, not touching its
+  // edges. The window manager may still move the window after it is shown,
+  // so each look takes the window where it is then.
   const std::uint32_t background = inspect::ToPixel(GetSysColor(COLOR_BTNFACE));
-  std::optional<inspect::ScreenCapture> shot;
-  const RECT client{s->clientOrigin.x, s->clientOrigin.y, s->clientOrigin.x + s->clientRect.right,
-                    s->clientOrigin.y + s->clientRect.bottom};
-  ASSERT_TRUE(PollUntil(
-      [&] {
-        shot = inspect::CaptureScreen(client);
-        const int logoTop = text.bottom + kLogoBelowText;
-        return shot && InkColumns(*shot, 0, logoTop, s->clientRect.right, logoTop + kLogoHeight,
-                                  background);
-      },
-      kReaction, "the About window painted"));
   struct Band {
     const char* what;
     int left, top, right, bottom;
@@ -328,21 +319,44 @@ TEST_P(AboutLanguages, TheWindowFitsItsTextsInTheLanguageOfTheLocale) {
       {"link line", kTextLeft, link, kTextLeft + kTextWidth, link + kLineHeight, true},
       {"lead-in line", kTextLeft, link + kLineHeight + 16, kTextLeft + kTextWidth,
        link + 2 * kLineHeight + 16, true},
+      {"logo", 0, text.bottom + kLogoBelowText, s->clientRect.right,
+       text.bottom + kLogoBelowText + kLogoHeight, false},
   };
-  for (const Band& b : bands) {
-    SCOPED_TRACE(b.what);
-    const auto ink = InkColumns(*shot, b.left, b.top, b.right, b.bottom, background);
-    ASSERT_TRUE(ink.has_value()) << "nothing drawn";
-    EXPECT_LT(ink->second, b.right - 1) << "clipped on the right";
-    if (b.centred) {
-      EXPECT_GT(ink->first, b.left) << "clipped on the left";
-      EXPECT_LE(std::abs((ink->first - b.left) - (b.right - 1 - ink->second)), 2) << "centred";
+  std::vector<std::string> faults;
+  const auto look = [&] {
+    faults.clear();
+    RECT client{};
+    GetClientRect(about_, &client);
+    MapWindowPoints(about_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const std::optional<inspect::ScreenCapture> shot = inspect::CaptureScreen(client);
+    if (!shot) {
+      faults.push_back("no screen capture");
+      return false;
     }
-    // Nothing of it spills into the rows just outside its place.
-    EXPECT_FALSE(InkColumns(*shot, b.left, b.bottom, b.right, b.bottom + 1, background));
-  }
+    for (const Band& b : bands) {
+      const std::string what = std::string(b.what) + ": ";
+      const auto ink = InkColumns(*shot, b.left, b.top, b.right, b.bottom, background);
+      if (!ink) {
+        faults.push_back(what + "nothing drawn");
+        continue;
+      }
+      if (ink->second >= b.right - 1) faults.push_back(what + "clipped on the right");
+      if (b.centred && ink->first <= b.left) faults.push_back(what + "clipped on the left");
+      if (b.centred && std::abs((ink->first - b.left) - (b.right - 1 - ink->second)) > 2) {
+        faults.push_back(what + "not centred");
+      }
+      if (InkColumns(*shot, b.left, b.bottom, b.right, b.bottom + 1, background)) {
+        faults.push_back(what + "spills into the row below");
+      }
+    }
+    return faults.empty();
+  };
+  EXPECT_TRUE(PollUntil(look, kReaction, "every line painted in its place"))
+      << testing::PrintToString(faults);
 
-  const std::optional<inspect::ScreenCapture> window = inspect::CaptureScreen(s->windowRect);
+  RECT outer{};
+  GetWindowRect(about_, &outer);
+  const std::optional<inspect::ScreenCapture> window = inspect::CaptureScreen(outer);
   ASSERT_TRUE(window.has_value());
   const std::filesystem::path path =
       NextToThisProgram(L"screenshots") / (std::string("about-") + c.name + ".bmp");
