@@ -14,7 +14,7 @@ packages=(
   xvfb xdotool openbox imagemagick x11-utils xclip
   locales fonts-dejavu-core
 )
-locales=(fr_FR.UTF-8 it_IT.UTF-8 es_ES.UTF-8 de_DE.UTF-8 en_US.UTF-8)
+locales=(fr_FR.UTF-8 it_IT.UTF-8 es_ES.UTF-8 de_DE.UTF-8 en_US.UTF-8 ru_RU.UTF-8)
 wine32_loader=/usr/lib/wine/wine
 binfmt_dir=/proc/sys/fs/binfmt_misc
 qemu_i386_rule=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:OCF'

@@ -52,6 +52,8 @@ class LiveBar : public testing::Test {
   // The text windows of the 36 cells, in the cells' order.
   std::vector<HWND> CellTexts() const;
 
+  // How SetUp starts the program.
+  LaunchOptions launch_;
   std::unique_ptr<LaunchedProcess> process_;
   HWND bar_ = nullptr;
   HWND app_ = nullptr;

@@ -11,6 +11,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kSamplingPeriod = 400ms;
+// The click timer's 200 ms and room for a busy machine.
+constexpr auto kClickDue = 1500ms;
 constexpr std::size_t kCellCount = 36;
 constexpr int kGap = 40;
 
@@ -78,7 +80,13 @@ testing::AssertionResult DeliveryBar::ClickYaInto(const SpyWindow& spy, std::siz
                                                   std::vector<std::string>& keys) const {
   const std::size_t beforeClick = spy.Lines().size();
   if (testing::AssertionResult clicked = x::Click(CellCentre(kYa)); !clicked) return clicked;
-  if (testing::AssertionResult focused = spy.WaitForFocusAfter(beforeClick); !focused) {
+  return DeliveredInto(spy, beforeClick, from, keys);
+}
+
+testing::AssertionResult DeliveryBar::DeliveredInto(const SpyWindow& spy, std::size_t released,
+                                                    std::size_t from,
+                                                    std::vector<std::string>& keys) const {
+  if (testing::AssertionResult focused = spy.WaitForFocusAfter(released); !focused) {
     return focused;
   }
   // The cells are disabled from before the spy is brought forward until the
@@ -96,6 +104,12 @@ testing::AssertionResult DeliveryBar::ClickYaInto(const SpyWindow& spy, std::siz
     return over;
   }
   return spy.KeysBeforeMarker(from, keys);
+}
+
+testing::AssertionResult DeliveryBar::WaitUntilAClickIsDue() {
+  const auto due = std::chrono::steady_clock::now() + kClickDue;
+  return PollUntil([&] { return std::chrono::steady_clock::now() >= due; }, kReactionTimeout,
+                   "a click to be due");
 }
 
 }  // namespace quorbel::e2e

@@ -43,6 +43,13 @@ class DeliveryBar : public LiveBar {
   // the keys the spy received since its log line `from`.
   testing::AssertionResult ClickYaInto(const SpyWindow& spy, std::size_t from,
                                        std::vector<std::string>& keys) const;
+  // The same wait for a delivery that a press released since the spy's log
+  // line `released` set off.
+  testing::AssertionResult DeliveredInto(const SpyWindow& spy, std::size_t released,
+                                         std::size_t from, std::vector<std::string>& keys) const;
+  // Nothing tells from outside that a release delivered nothing: waits until
+  // the click timer of a press released now would have fired.
+  static testing::AssertionResult WaitUntilAClickIsDue();
 };
 
 }  // namespace quorbel::e2e

@@ -5,36 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
-#include "SpyLog.h"
 #include "SpyWindow.h"
 #include "XInput.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace quorbel::e2e;
-namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
-
-// Nothing tells from outside that a click brought no window forward: the
-// bar's click timer (200 ms) is given this long to have fired.
-constexpr auto kClickDue = 1500ms;
-
-// The lines from `from` on, other than the loss of the focus.
-std::vector<std::string> LinesBesidesLosingFocus(const SpyWindow& spy, std::size_t from) {
-  const std::vector<std::string> lines = spy.Lines();
-  std::vector<std::string> rest;
-  for (std::size_t i = from; i < lines.size(); ++i) {
-    if (lines[i] != spy::kKillFocusLine) rest.push_back(lines[i]);
-  }
-  return rest;
-}
 
 struct ClassCase {
   const wchar_t* className;
@@ -60,11 +42,9 @@ TEST_P(DeliveryByClass, AClickOnYa) {
     EXPECT_EQ(GetForegroundWindow(), target.Window());
   } else {
     ASSERT_TRUE(x::Click(CellCentre(kYa)));
-    const auto due = std::chrono::steady_clock::now() + kClickDue;
-    ASSERT_TRUE(PollUntil([&] { return std::chrono::steady_clock::now() >= due; }, kReactionTimeout,
-                          "the click to be due"));
+    ASSERT_TRUE(WaitUntilAClickIsDue());
     EXPECT_EQ(GetForegroundWindow(), bar_);
-    EXPECT_EQ(LinesBesidesLosingFocus(target, from), std::vector<std::string>{});
+    EXPECT_EQ(target.LinesBesidesLosingFocus(from), std::vector<std::string>{});
   }
   EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 }

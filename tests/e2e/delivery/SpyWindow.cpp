@@ -22,7 +22,7 @@ std::filesystem::path UniqueLogPath() {
   wchar_t directory[MAX_PATH];
   GetTempPathW(MAX_PATH, directory);
   return std::filesystem::path(directory) /
-         (L"quorbel-key-spy-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         (L"quorbel-spy-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
           std::to_wstring(++opened) + L".log");
 }
 
@@ -47,11 +47,25 @@ SpyWindow::~SpyWindow() {
 }
 
 testing::AssertionResult SpyWindow::Open(const std::wstring& className) {
+  return Launch(L"key_spy.exe", className, {className}, {});
+}
+
+testing::AssertionResult SpyWindow::OpenDropSpy(std::optional<POINT> pointerAfterDrop) {
+  std::vector<std::wstring> point;
+  if (pointerAfterDrop) {
+    point = {std::to_wstring(pointerAfterDrop->x), std::to_wstring(pointerAfterDrop->y)};
+  }
+  return Launch(L"drop_spy.exe", spy::kDropSpyClass, {}, point);
+}
+
+testing::AssertionResult SpyWindow::Launch(const wchar_t* program, const std::wstring& className,
+                                           std::vector<std::wstring> before,
+                                           const std::vector<std::wstring>& after) {
   log_ = UniqueLogPath();
-  const std::wstring caption = L"Quorbel key spy " + log_.stem().wstring();
-  process_ = std::make_unique<LaunchedProcess>(
-      NextToThisProgram(L"key_spy.exe"),
-      std::vector<std::wstring>{className, caption, log_.wstring()});
+  before.push_back(L"Quorbel spy " + log_.stem().wstring());
+  before.push_back(log_.wstring());
+  before.insert(before.end(), after.begin(), after.end());
+  process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(program), before);
   if (!process_->Started()) return testing::AssertionFailure() << process_->StartError();
   inspect::WindowFilter filter;
   filter.processId = process_->Id();
@@ -70,6 +84,31 @@ std::vector<std::string> SpyWindow::Lines() const {
   std::ifstream log(log_);
   for (std::string line; std::getline(log, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> SpyWindow::LinesBesidesLosingFocus(std::size_t from) const {
+  const std::vector<std::string> lines = Lines();
+  std::vector<std::string> rest;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i] != spy::kKillFocusLine) rest.push_back(lines[i]);
+  }
+  return rest;
+}
+
+testing::AssertionResult SpyWindow::WaitForLine(std::size_t from, const std::string& start,
+                                                std::string& line) const {
+  return PollUntil(
+      [&] {
+        const std::vector<std::string> lines = Lines();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+          if (lines[i].starts_with(start)) {
+            line = lines[i];
+            return true;
+          }
+        }
+        return false;
+      },
+      kTimeout, "the spy's line " + start);
 }
 
 testing::AssertionResult SpyWindow::WaitForFocusAfter(std::size_t from) const {

@@ -1,5 +1,6 @@
-// A key spy (key_spy.exe) driven from the test: its window, and the keys
-// and focus changes it has written down.
+// A spy driven from the test: a key spy (key_spy.exe) with the keys and focus
+// changes it has written down, or a drop spy (drop_spy.exe) with the drags
+// and drops it has seen.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,20 @@ class SpyWindow {
   SpyWindow(const SpyWindow&) = delete;
   SpyWindow& operator=(const SpyWindow&) = delete;
 
-  // Starts the spy with a window of the class and a caption of its own.
+  // Starts a key spy with a window of the class and a caption of its own.
   testing::AssertionResult Open(const std::wstring& className);
+  // Starts a drop spy, which puts the pointer at `pointerAfterDrop`, when
+  // given, before it answers a drop.
+  testing::AssertionResult OpenDropSpy(std::optional<POINT> pointerAfterDrop = std::nullopt);
 
   HWND Window() const { return window_; }
   // Every line of the log so far.
   std::vector<std::string> Lines() const;
+  // The lines from `from` on, other than the loss of the focus.
+  std::vector<std::string> LinesBesidesLosingFocus(std::size_t from) const;
+  // Waits until a line after line `from` begins with `start`, and gives it.
+  testing::AssertionResult WaitForLine(std::size_t from, const std::string& start,
+                                       std::string& line) const;
 
   // Waits until the spy has gained the keyboard focus after line `from`.
   testing::AssertionResult WaitForFocusAfter(std::size_t from) const;
@@ -40,6 +50,12 @@ class SpyWindow {
   testing::AssertionResult KeysBeforeMarker(std::size_t from, std::vector<std::string>& keys) const;
 
  private:
+  // Starts a spy program with the arguments `before`, the window's caption,
+  // the log's path and the arguments `after`, and waits for its window.
+  testing::AssertionResult Launch(const wchar_t* program, const std::wstring& className,
+                                  std::vector<std::wstring> before,
+                                  const std::vector<std::wstring>& after);
+
   std::unique_ptr<LaunchedProcess> process_;
   std::filesystem::path log_;
   HWND window_ = nullptr;

@@ -42,4 +42,11 @@ inline std::string KeyMessageLine(UINT message, unsigned code, unsigned scan) {
 inline constexpr char kSetFocusLine[] = "WM_SETFOCUS";
 inline constexpr char kKillFocusLine[] = "WM_KILLFOCUS";
 
+// The drop spy's window class, and the beginnings of its lines: a drag
+// entered or left its window, or was dropped on it.
+inline constexpr wchar_t kDropSpyClass[] = L"QuorbelDropSpy";
+inline constexpr char kDragEnterLine[] = "DragEnter";
+inline constexpr char kDragLeaveLine[] = "DragLeave";
+inline constexpr char kDropLine[] = "Drop";
+
 }  // namespace quorbel::e2e::spy

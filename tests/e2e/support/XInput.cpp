@@ -22,13 +22,21 @@ std::wstring Number(long value) {
   return std::to_wstring(value);
 }
 
+}  // namespace
+
 // The X server takes requests in the order they come, the requests of one
 // xdotool run before those of the next.
 testing::AssertionResult MoveTo(POINT p) {
   return XDoTool({L"mousemove", Number(p.x), Number(p.y)});
 }
 
-}  // namespace
+testing::AssertionResult ButtonDown() {
+  return XDoTool({L"mousedown", L"1"});
+}
+
+testing::AssertionResult ButtonUp() {
+  return XDoTool({L"mouseup", L"1"});
+}
 
 unsigned long XWindowOf(HWND window) {
   return static_cast<unsigned long>(
@@ -74,7 +82,7 @@ testing::AssertionResult DoubleClick(POINT point) {
 
 testing::AssertionResult Drag(POINT from, POINT to, const std::function<bool()>& started) {
   if (testing::AssertionResult moved = MoveTo(from); !moved) return moved;
-  if (testing::AssertionResult pressed = XDoTool({L"mousedown", L"1"}); !pressed) return pressed;
+  if (testing::AssertionResult pressed = ButtonDown(); !pressed) return pressed;
   const int dx = to.x > from.x ? 1 : (to.x < from.x ? -1 : 0);
   const int dy = to.y > from.y ? 1 : (to.y < from.y ? -1 : 0);
   POINT p = from;
@@ -84,7 +92,7 @@ testing::AssertionResult Drag(POINT from, POINT to, const std::function<bool()>&
     if (testing::AssertionResult moved = MoveTo(p); !moved) return moved;
   }
   if (testing::AssertionResult moved = MoveTo(to); !moved) return moved;
-  return XDoTool({L"mouseup", L"1"});
+  return ButtonUp();
 }
 
 }  // namespace quorbel::e2e::x

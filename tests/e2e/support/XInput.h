@@ -32,6 +32,12 @@ testing::AssertionResult Key(std::wstring_view keysym);
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 3;
 
+// Moves the pointer to a point on the screen.
+testing::AssertionResult MoveTo(POINT point);
+// Presses or releases the left button where the pointer is.
+testing::AssertionResult ButtonDown();
+testing::AssertionResult ButtonUp();
+
 // A click at a point on the screen, with the left button unless told otherwise.
 testing::AssertionResult Click(POINT point, int button = kLeftButton);
 

@@ -1,0 +1,182 @@
+// drop_spy.exe CAPTION LOG [X Y]: shows a window that accepts dropped text
+// and writes to the file LOG, a line each (see SpyLog.h), every drag that
+// enters or leaves it and every drop with the blocks it got for CF_UNICODETEXT
+// and CF_TEXT, byte for byte. It takes every drop as a copy. With X and Y it
+// puts the pointer at that point of the screen before it answers a drop. It
+// runs until its window is closed.
+//
+// On entering it lists the formats the data object enumerates, and it asks
+// for both text formats itself, as targets that ask for Unicode text and
+// targets that take what is enumerated do.
+
+#include <windows.h>
+
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "SpyLog.h"
+
+namespace {
+
+namespace spy = quorbel::e2e::spy;
+
+HANDLE logFile = INVALID_HANDLE_VALUE;
+bool movesPointer = false;
+POINT pointerAfterDrop{};
+
+void WriteLine(const std::string& line) {
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+std::string Hex(unsigned value) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%X", value);
+  return digits;
+}
+
+// The formats the data object lists, in its order.
+std::string EnumeratedFormats(IDataObject* data) {
+  IEnumFORMATETC* formats = nullptr;
+  if (FAILED(data->EnumFormatEtc(DATADIR_GET, &formats)) || formats == nullptr) return " none";
+  std::string listed;
+  FORMATETC format{};
+  ULONG fetched = 0;
+  while (formats->Next(1, &format, &fetched) == S_OK && fetched == 1) {
+    listed += ' ';
+    listed += std::to_string(format.cfFormat);
+    CoTaskMemFree(format.ptd);
+  }
+  formats->Release();
+  return listed;
+}
+
+// The block GetData answers for a text format, as two-digit hex bytes, or
+// the failure's code.
+std::string BlockOf(IDataObject* data, CLIPFORMAT format) {
+  FORMATETC request{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  STGMEDIUM medium{};
+  const HRESULT result = data->GetData(&request, &medium);
+  if (FAILED(result)) return "failed 0x" + Hex(static_cast<unsigned>(result));
+  std::string bytes;
+  if (medium.tymed != TYMED_HGLOBAL) {
+    bytes = "tymed " + std::to_string(medium.tymed);
+  } else if (const auto* block = static_cast<const unsigned char*>(GlobalLock(medium.hGlobal))) {
+    const SIZE_T size = GlobalSize(medium.hGlobal);
+    for (SIZE_T i = 0; i < size; ++i) {
+      char byte[4];
+      std::snprintf(byte, sizeof byte, "%02X", block[i]);
+      if (i != 0) bytes += ' ';
+      bytes += byte;
+    }
+    GlobalUnlock(medium.hGlobal);
+  } else {
+    bytes = "no block";
+  }
+  ReleaseStgMedium(&medium);
+  return bytes;
+}
+
+DWORD CopyIfAllowed(DWORD allowed) {
+  return (allowed & DROPEFFECT_COPY) != 0 ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+}
+
+class DropTarget final : public IDropTarget {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
+      *object = static_cast<IDropTarget*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  // One object for the program's life: its count only has to answer.
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    if (data == nullptr || effect == nullptr) return E_INVALIDARG;
+    WriteLine(std::string(spy::kDragEnterLine) + " effects 0x" + Hex(*effect) + " formats" +
+              EnumeratedFormats(data));
+    *effect = CopyIfAllowed(*effect);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+    if (effect == nullptr) return E_INVALIDARG;
+    *effect = CopyIfAllowed(*effect);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragLeave() override {
+    WriteLine(spy::kDragLeaveLine);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    if (data == nullptr || effect == nullptr) return E_INVALIDARG;
+    *effect = CopyIfAllowed(*effect);
+    WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " + BlockOf(data, CF_UNICODETEXT) +
+              " CF_TEXT " + BlockOf(data, CF_TEXT) + " effect " + std::to_string(*effect));
+    if (movesPointer) SetCursorPos(pointerAfterDrop.x, pointerAfterDrop.y);
+    return S_OK;
+  }
+
+ private:
+  ULONG references_ = 1;
+};
+
+LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    RevokeDragDrop(window);
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || (argc != 3 && argc != 5)) return 2;
+  if (argc == 5) {
+    movesPointer = true;
+    pointerAfterDrop = {std::wcstol(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10)};
+  }
+  logFile =
+      CreateFileW(argv[2], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (logFile == INVALID_HANDLE_VALUE || FAILED(OleInitialize(nullptr))) return 3;
+
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = SpyProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = spy::kDropSpyClass;
+  if (RegisterClassW(&windowClass) == 0) return 4;
+  const HWND window =
+      CreateWindowExW(0, spy::kDropSpyClass, argv[1], WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
+  DropTarget target;
+  if (window == nullptr || FAILED(RegisterDragDrop(window, &target))) return 5;
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  OleUninitialize();
+  CloseHandle(logFile);
+  LocalFree(argv);
+  return 0;
+}
