@@ -53,6 +53,11 @@ void Apply(const Layout& layout) {
     fm_Main->ShowBarHorizontal();
   }
   fm_Main->ResizeCells();
+  // Each layout in the middle of the screen: the bar keeps its corner when
+  // it turns, and a wide one would run off the screen's edge.
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - fm_Main->Width()) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - fm_Main->Height()) / 2;
+  fm_Main->SetBounds(left, top, fm_Main->Width(), fm_Main->Height());
   fm_Main->Refresh();
 }
 
