@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "support/HeadlessBackend.h"
 #include "ui/Controls.h"
 #include "ui/MulDiv.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TTimer.h"
 #include "ui/WindowStyles.h"
 
 namespace {
@@ -206,6 +209,31 @@ TEST_F(Toolkit, EscClicksTheFirstCancelButtonThatCanTakeTheFocus) {
   inPanel->SetCancel(false);
   EXPECT_FALSE(form->DialogKey(ui::vkEscape, 0));
   EXPECT_EQ(clicked, "inPanel later ");
+}
+
+TEST_F(Toolkit, ProcessingMessagesUntilAConditionEndsWhenItHoldsTimesOutOrTerminates) {
+  ui::TForm* form = nullptr;
+  application.CreateForm(form);
+  int fired = 0;
+  auto* timer = new ui::TTimer(form);
+  timer->SetInterval(100);
+  timer->OnTimer = [&](ui::TObject*) { ++fired; };
+
+  const int before = backend.messageRounds;
+  EXPECT_TRUE(
+      application.ProcessMessagesUntil([&] { return backend.messageRounds - before == 3; }, 500));
+  EXPECT_LT(backend.Now(), 100u);
+
+  // Waiting lets time pass, and the timers with it.
+  const std::uint64_t start = backend.Now();
+  EXPECT_FALSE(application.ProcessMessagesUntil([] { return false; }, 500));
+  EXPECT_EQ(backend.Now() - start, 500u);
+  EXPECT_EQ(fired, 5);
+
+  application.Terminate();
+  const std::uint64_t terminated = backend.Now();
+  EXPECT_FALSE(application.ProcessMessagesUntil([] { return false; }, 500));
+  EXPECT_EQ(backend.Now(), terminated);
 }
 
 }  // namespace
