@@ -1,6 +1,6 @@
 #include "UrlHandlers.h"
 
-#include <fstream>
+#include "E2eSupport.h"
 
 namespace quorbel::e2e {
 namespace {
@@ -66,10 +66,7 @@ ScopedUrlRecorder::~ScopedUrlRecorder() {
 }
 
 std::vector<std::string> ScopedUrlRecorder::Recorded() const {
-  std::vector<std::string> lines;
-  std::ifstream in(log_);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return ReadLines(log_);
 }
 
 }  // namespace quorbel::e2e

@@ -4,8 +4,6 @@
 
 #include <objbase.h>
 
-#include <fstream>
-
 #include "E2eSupport.h"
 #include "FakeWord.h"
 
@@ -75,10 +73,7 @@ testing::AssertionResult FakeWordRegistration::Registered() const {
 }
 
 std::vector<std::string> FakeWordRegistration::LogLines() const {
-  std::vector<std::string> lines;
-  std::ifstream log(log_);
-  for (std::string line; std::getline(log, line);) lines.push_back(line);
-  return lines;
+  return ReadLines(log_);
 }
 
 }  // namespace quorbel::e2e

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iterator>
 
 #include "Inspector.h"
@@ -80,10 +79,7 @@ testing::AssertionResult SpyWindow::Launch(const wchar_t* program, const std::ws
 }
 
 std::vector<std::string> SpyWindow::Lines() const {
-  std::vector<std::string> lines;
-  std::ifstream log(log_);
-  for (std::string line; std::getline(log, line);) lines.push_back(line);
-  return lines;
+  return ReadLines(log_);
 }
 
 std::vector<std::string> SpyWindow::LinesBesidesLosingFocus(std::size_t from) const {

@@ -19,20 +19,14 @@
 #include <string>
 
 #include "SpyLog.h"
+#include "SpyProgram.h"
 
 namespace {
 
 namespace spy = quorbel::e2e::spy;
 
-HANDLE logFile = INVALID_HANDLE_VALUE;
 bool movesPointer = false;
 POINT pointerAfterDrop{};
-
-void WriteLine(const std::string& line) {
-  const std::string text = line + "\n";
-  DWORD written = 0;
-  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 std::string Hex(unsigned value) {
   char digits[16];
@@ -104,8 +98,8 @@ class DropTarget final : public IDropTarget {
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
-    WriteLine(std::string(spy::kDragEnterLine) + " effects 0x" + Hex(*effect) + " formats" +
-              EnumeratedFormats(data));
+    spy::WriteLine(std::string(spy::kDragEnterLine) + " effects 0x" + Hex(*effect) + " formats" +
+                   EnumeratedFormats(data));
     *effect = CopyIfAllowed(*effect);
     return S_OK;
   }
@@ -115,14 +109,15 @@ class DropTarget final : public IDropTarget {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DragLeave() override {
-    WriteLine(spy::kDragLeaveLine);
+    spy::WriteLine(spy::kDragLeaveLine);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
     *effect = CopyIfAllowed(*effect);
-    WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " + BlockOf(data, CF_UNICODETEXT) +
-              " CF_TEXT " + BlockOf(data, CF_TEXT) + " effect " + std::to_string(*effect));
+    spy::WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " +
+                   BlockOf(data, CF_UNICODETEXT) + " CF_TEXT " + BlockOf(data, CF_TEXT) +
+                   " effect " + std::to_string(*effect));
     if (movesPointer) SetCursorPos(pointerAfterDrop.x, pointerAfterDrop.y);
     return S_OK;
   }
@@ -151,32 +146,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     movesPointer = true;
     pointerAfterDrop = {std::wcstol(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10)};
   }
-  logFile =
-      CreateFileW(argv[2], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (logFile == INVALID_HANDLE_VALUE || FAILED(OleInitialize(nullptr))) return 3;
-
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = SpyProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = spy::kDropSpyClass;
-  if (RegisterClassW(&windowClass) == 0) return 4;
+  if (!spy::OpenLog(argv[2], false) || FAILED(OleInitialize(nullptr))) return 3;
   const HWND window =
-      CreateWindowExW(0, spy::kDropSpyClass, argv[1], WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                      CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
-  DropTarget target;
-  if (window == nullptr || FAILED(RegisterDragDrop(window, &target))) return 5;
-  ShowWindow(window, SW_SHOWNOACTIVATE);
-
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  OleUninitialize();
-  CloseHandle(logFile);
+      spy::CreateSpyWindow(instance, spy::kDropSpyClass, argv[1], SpyProc, SW_SHOWNOACTIVATE);
   LocalFree(argv);
+  DropTarget target;
+  if (window == nullptr || FAILED(RegisterDragDrop(window, &target))) return 4;
+  spy::RunMessages();
+  OleUninitialize();
+  CloseHandle(spy::logFile);
   return 0;
 }

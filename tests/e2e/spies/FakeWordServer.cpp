@@ -17,21 +17,15 @@
 #include <utility>
 
 #include "FakeWord.h"
+#include "SpyProgram.h"
 
 namespace {
 
 namespace fakeword = quorbel::e2e::fakeword;
+namespace spy = quorbel::e2e::spy;
 
 constexpr DISPID kVersionId = 1;
 constexpr DISPID kQuitId = 2;
-
-HANDLE logFile = INVALID_HANDLE_VALUE;
-
-void WriteLine(const char* line) {
-  const std::string text = std::string(line) + "\n";
-  DWORD written = 0;
-  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 bool Named(const wchar_t* name, const wchar_t* member) {
   return CompareStringOrdinal(name, -1, member, -1, TRUE) == CSTR_EQUAL;
@@ -87,14 +81,14 @@ class Application final : public IDispatch {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result,
                                    EXCEPINFO*, UINT*) override {
     if (id == kVersionId) {
-      WriteLine(fakeword::kVersionLine);
+      spy::WriteLine(fakeword::kVersionLine);
       if (result == nullptr) return S_OK;
       V_VT(result) = VT_BSTR;
       V_BSTR(result) = SysAllocString(version_.c_str());
       return S_OK;
     }
     if (id == kQuitId) {
-      WriteLine(fakeword::kQuitLine);
+      spy::WriteLine(fakeword::kQuitLine);
       return S_OK;
     }
     return DISP_E_MEMBERNOTFOUND;
@@ -140,11 +134,9 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv == nullptr || argc < 3) return 2;
   const std::wstring version = argv[1];
-  logFile =
-      CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const bool logOpen = spy::OpenLog(argv[2], true);
   LocalFree(argv);
-  if (logFile == INVALID_HANDLE_VALUE) return 3;
+  if (!logOpen) return 3;
 
   CLSID clsid{};
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) ||
@@ -158,11 +150,10 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                                    &registration))) {
     return 5;
   }
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  spy::RunMessages();
   CoRevokeClassObject(registration);
   CoUninitialize();
-  WriteLine(fakeword::kEndedLine);
-  CloseHandle(logFile);
+  spy::WriteLine(fakeword::kEndedLine);
+  CloseHandle(spy::logFile);
   return 0;
 }

@@ -15,30 +15,25 @@
 #include <string>
 
 #include "SpyLog.h"
+#include "SpyProgram.h"
 
 namespace {
 
-HANDLE logFile = INVALID_HANDLE_VALUE;
-
-void WriteLine(const std::string& line) {
-  const std::string text = line + "\n";
-  DWORD written = 0;
-  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
+namespace spy = quorbel::e2e::spy;
 
 LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const std::string key = quorbel::e2e::spy::KeyMessageLine(message, static_cast<unsigned>(wParam),
-                                                            static_cast<unsigned>(lParam >> 16));
+  const std::string key = spy::KeyMessageLine(message, static_cast<unsigned>(wParam),
+                                              static_cast<unsigned>(lParam >> 16));
   if (!key.empty()) {
-    WriteLine(key);
+    spy::WriteLine(key);
     return 0;
   }
   switch (message) {
     case WM_SETFOCUS:
-      WriteLine(quorbel::e2e::spy::kSetFocusLine);
+      spy::WriteLine(spy::kSetFocusLine);
       break;
     case WM_KILLFOCUS:
-      WriteLine(quorbel::e2e::spy::kKillFocusLine);
+      spy::WriteLine(spy::kKillFocusLine);
       break;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -56,26 +51,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv == nullptr || argc != 4) return 2;
-  logFile =
-      CreateFileW(argv[3], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (logFile == INVALID_HANDLE_VALUE) return 3;
-
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = SpyProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = argv[1];
-  if (!RegisterClassW(&windowClass)) return 4;
-  if (!CreateWindowExW(0, argv[1], argv[2], WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                       CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr)) {
-    return 5;
-  }
+  if (!spy::OpenLog(argv[3], false)) return 3;
+  if (spy::CreateSpyWindow(instance, argv[1], argv[2], SpyProc, SW_SHOW) == nullptr) return 4;
   LocalFree(argv);
-
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-  CloseHandle(logFile);
+  spy::RunMessages();
+  CloseHandle(spy::logFile);
   return 0;
 }

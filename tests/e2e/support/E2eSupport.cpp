@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -193,6 +194,13 @@ testing::AssertionResult PollUntil(const std::function<bool()>& condition,
     }
   }
   return testing::AssertionSuccess();
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,

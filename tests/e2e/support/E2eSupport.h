@@ -27,6 +27,10 @@ namespace quorbel::e2e {
 testing::AssertionResult PollUntil(const std::function<bool()>& condition,
                                    std::chrono::milliseconds timeout, std::string_view what);
 
+// The lines of a text file that another program writes, as far as it has
+// written them; none when the file is not there.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
 // Variables added to, or replacing those of, the environment a program inherits.
 using EnvironmentVariables = std::vector<std::pair<std::wstring, std::wstring>>;
 

@@ -1,0 +1,52 @@
+// What the spy programs do alike: a log written a line at a time, as events
+// come, so that a test can read it while the spy runs; a plain window of a
+// class of their own; and a message loop that hands on messages untranslated.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace quorbel::e2e::spy {
+
+inline HANDLE logFile = INVALID_HANDLE_VALUE;
+
+// Opens the log, emptied or to be appended to; false when it cannot.
+inline bool OpenLog(const wchar_t* path, bool append) {
+  logFile = CreateFileW(path, append ? FILE_APPEND_DATA : GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return logFile != INVALID_HANDLE_VALUE;
+}
+
+inline void WriteLine(std::string_view line) {
+  const std::string text = std::string(line) + "\n";
+  DWORD written = 0;
+  WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// Registers the class and creates its window, 320 × 200 where the system
+// places it, shown as `show` says; null when either fails.
+inline HWND CreateSpyWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* caption,
+                            WNDPROC proc, int show) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = className;
+  if (RegisterClassW(&windowClass) == 0) return nullptr;
+  const HWND window = CreateWindowExW(0, className, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
+  if (window != nullptr) ShowWindow(window, show);
+  return window;
+}
+
+// Runs until WM_QUIT.
+inline void RunMessages() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+}
+
+}  // namespace quorbel::e2e::spy
