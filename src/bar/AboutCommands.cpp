@@ -4,24 +4,11 @@
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 
-namespace {
-
-// Shows the About window modally. While it is shown it is the foreground
-// window, which the target sampling records; but it is no window to type
-// into, so the target it had before comes back.
-void ShowAboutModally() {
-  const HWND target = barState.hwndTarget;
-  fAbout->ShowModal();
-  if (barState.hwndTarget == fAbout->Handle()) barState.hwndTarget = target;
-}
-
-}  // namespace
-
 // Runs before the bar is centred and made visible, so at start the About
 // window is shown alone and the bar appears once it has closed.
 void Tfm_Main::FormShow(ui::TObject* /*Sender*/) {
   if (barState.blnAboutShown) return;
-  ShowAboutModally();
+  fAbout->ShowModal();
   barState.blnAboutShown = true;
 }
 
@@ -33,5 +20,5 @@ void Tfm_Main::btnAboutClick(ui::TObject* /*Sender*/) {
     return;
   }
   Application().SetScreenCursor(ui::crHourGlass);
-  ShowAboutModally();
+  fAbout->ShowModal();
 }

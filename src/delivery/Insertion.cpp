@@ -19,9 +19,11 @@ constexpr unsigned kFocusWait = 500;
 }  // namespace
 
 void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
-  // The bar itself is never the target.
+  // The program's own windows are never the target: neither the bar nor the
+  // About window (in front while it is shown) nor the application's window
+  // is anything to type into.
   const HWND window = os_.GetForegroundWindow();
-  if (window != Handle()) barState.hwndTarget = window;
+  if (!os_.IsWindowOfThisProcess(window)) barState.hwndTarget = window;
 }
 
 void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {

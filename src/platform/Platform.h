@@ -122,6 +122,9 @@ class IPlatform {
   // Windows of other programs. A handle that names no window gives the
   // failure answer of the call: 0, false or an empty text.
   virtual HWND GetForegroundWindow() = 0;
+  // Whether the window was made by this process (GetWindowThreadProcessId
+  // against GetCurrentProcessId); false for 0.
+  virtual bool IsWindowOfThisProcess(HWND window) = 0;
   virtual ui::TPoint GetCursorPos() = 0;
   // The class name or caption as the call writes it into a buffer of
   // `bufferLength` characters: at most bufferLength - 1 of them.

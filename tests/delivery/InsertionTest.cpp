@@ -32,13 +32,15 @@ class Insertion : public BarFixture {
   }
 };
 
-TEST_F(Insertion, TheTargetIsTheLastForegroundWindowThatIsNotTheBar) {
+TEST_F(Insertion, TheTargetIsTheLastForegroundWindowNotOfTheProgramItself) {
   const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
   Tfm_Main& bar = StartWithTarget(notepad);
   EXPECT_EQ(barState.hwndTarget, notepad);
-  os.desktop.foreground = bar.Handle();
-  backend.AdvanceTime(400);
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  for (const HWND own : {bar.Handle(), application->Handle()}) {
+    os.desktop.foreground = own;
+    backend.AdvanceTime(400);
+    EXPECT_EQ(barState.hwndTarget, notepad);
+  }
   os.desktop.foreground = nullptr;
   backend.AdvanceTime(400);
   EXPECT_EQ(barState.hwndTarget, nullptr);

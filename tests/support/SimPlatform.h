@@ -63,6 +63,8 @@ class SimPlatform : public platform::IPlatform {
   std::u16string CharLowerBuffW(std::u16string text) override;
 
   HWND GetForegroundWindow() override { return desktop.foreground; }
+  // The program's own windows are the headless backend's.
+  bool IsWindowOfThisProcess(HWND window) override { return backend_.Window(window) != nullptr; }
   ui::TPoint GetCursorPos() override { return desktop.cursor; }
   std::u16string GetClassNameW(HWND window, int bufferLength) override;
   std::u16string GetWindowTextW(HWND window, int bufferLength) override;

@@ -18,6 +18,7 @@ class Win32Platform : public IPlatform {
   std::u16string CharLowerBuffW(std::u16string text) override;
 
   HWND GetForegroundWindow() override;
+  bool IsWindowOfThisProcess(HWND window) override;
   ui::TPoint GetCursorPos() override;
   std::u16string GetClassNameW(HWND window, int bufferLength) override;
   std::u16string GetWindowTextW(HWND window, int bufferLength) override;

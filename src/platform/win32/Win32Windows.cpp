@@ -41,6 +41,11 @@ HWND Win32Platform::GetForegroundWindow() {
   return ::GetForegroundWindow();
 }
 
+bool Win32Platform::IsWindowOfThisProcess(HWND window) {
+  DWORD process = 0;
+  return GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+}
+
 ui::TPoint Win32Platform::GetCursorPos() {
   POINT p{};
   ::GetCursorPos(&p);
