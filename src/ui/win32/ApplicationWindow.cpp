@@ -63,28 +63,27 @@ void ApplicationWindow::Terminate() {
 
 void ApplicationWindow::ProcessMessages() {
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      // Left for the message loop that is waiting for it.
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
-    }
-    Dispatch(msg);
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && HandleTaken(msg)) {
   }
 }
 
 void ApplicationWindow::HandleMessage() {
   MSG msg;
-  if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    HandleTaken(msg);
+  } else {
     WaitMessage();
-    return;
   }
+}
+
+bool ApplicationWindow::HandleTaken(const MSG& msg) {
   if (msg.message == WM_QUIT) {
     // Left for the message loop that is waiting for it.
     PostQuitMessage(static_cast<int>(msg.wParam));
-    return;
+    return false;
   }
   Dispatch(msg);
+  return true;
 }
 
 void ApplicationWindow::WaitForMessage(unsigned milliseconds) {

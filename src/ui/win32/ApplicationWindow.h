@@ -41,6 +41,9 @@ class ApplicationWindow final : public IApplicationPeer {
   // Hands a message of the loop to its window, after the form had its say on
   // dialog keys.
   void Dispatch(const MSG& msg);
+  // Dispatches a message taken from the queue; a WM_QUIT goes back for the
+  // loop that waits for it, and the answer is then false.
+  bool HandleTaken(const MSG& msg);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The forms disappear with the minimised window they belong to and come
   // back when it is restored.
