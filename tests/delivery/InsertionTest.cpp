@@ -94,6 +94,22 @@ TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
   }
 }
 
+TEST_F(Insertion, AHungNotepadTakesNoMoreThanTheFirstUnitAndTheBarGoesOn) {
+  const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
+  const HWND edit = os.desktop.Add(u"Edit", u"", notepad);
+  StartWithTarget(notepad);
+  fm_Main->tx_x->SetCaption(u"\U0001F600");
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357", "WM_CHAR Edit 56832",
+                                 "SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost}));
+
+  os.desktop.log.clear();
+  os.desktop.hung = {edit};
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357 given up", "SetForegroundWindow Notepad",
+                                 "SetFocus Notepad", kTopmost}));
+}
+
 TEST_F(Insertion, WithoutALiveTargetTheBarComesForward) {
   const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
   StartWithTarget(nullptr);
