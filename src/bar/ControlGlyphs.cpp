@@ -83,7 +83,7 @@ static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSqu
 ui::TBitmap StripOf(std::span<const std::string_view> rows) {
   const int size = static_cast<int>(rows.size());
   std::vector<ui::TColor> pixels;
-  pixels.reserve(static_cast<std::size_t>(3 * size * size));
+  pixels.reserve(3 * rows.size() * rows.size());
   for (const std::string_view row : rows) {
     for (const char c : row) pixels.push_back(c == '#' ? ui::clNavy : kSilver);
     pixels.insert(pixels.end(), row.size(), ui::clWhite);
