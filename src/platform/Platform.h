@@ -36,6 +36,7 @@ inline constexpr std::uint32_t kSmtoAbortIfHung = 0x0002;
 
 // SetWindowPos: the topmost band, and the flags that keep the place, the size
 // and the activation as they are.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Windows defines HWND_TOPMOST so.
 inline HWND const kHwndTopmost = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 inline constexpr std::uint32_t kSwpNoSize = 0x0001;
 inline constexpr std::uint32_t kSwpNoMove = 0x0002;
