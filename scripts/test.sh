@@ -33,4 +33,8 @@ for preset in "${tested[@]}"; do
   echo "== test $preset"
   ctest --preset "$preset" || status=1
 done
+echo "== fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)"
+bash scripts/fuzz.sh "${QUORBEL_FUZZ_SECONDS:-5}" || status=1
+echo "== memcheck (native unit tests under valgrind)"
+bash scripts/memcheck.sh || status=1
 exit $status
