@@ -37,6 +37,10 @@ for preset in "${presets[@]}"; do
   [ "$preset" = win32 ] && selection=("${win32_selection[@]}")
   ctest --preset "$preset" "${selection[@]}" || status=1
 done
+echo "== fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)"
+bash scripts/fuzz.sh "${QUORBEL_FUZZ_SECONDS:-5}" || status=1
+echo "== memcheck (native unit tests under valgrind)"
+bash scripts/memcheck.sh || status=1
 
 echo "== code hygiene"
 bash tests/hygiene/check.sh || status=1
