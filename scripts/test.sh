@@ -2,7 +2,8 @@
 # Builds every configuration and runs every test: the unit tests natively
 # (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
 # build's unit, toolkit and end-to-end tests, and the 32-bit product's unit
-# tests and end-to-end smoke test.
+# tests and end-to-end smoke test; then the code hygiene checks and the
+# release archives (contents, imports, two builds compared).
 #
 # Where this kernel cannot execute 32-bit x86 code, 32-bit Wine runs under
 # qemu-i386 and every 32-bit program start takes tens of seconds: the 32-bit
@@ -36,4 +37,10 @@ for preset in "${presets[@]}"; do
   [ "$preset" = win32 ] && selection=("${win32_selection[@]}")
   ctest --preset "$preset" "${selection[@]}" || status=1
 done
+
+echo "== code hygiene"
+bash tests/hygiene/check.sh || status=1
+echo "== release archives"
+bash tests/release/reproducible.sh || status=1
+bash tests/release/check-archives.sh || status=1
 exit $status

@@ -30,8 +30,13 @@ inline constexpr int kSwShow = 5;
 
 inline constexpr std::uint32_t kWmChar = 0x0102;
 
+// SendMessageTimeoutW: give up at once on a window whose thread has stopped
+// handling its messages.
+inline constexpr std::uint32_t kSmtoAbortIfHung = 0x0002;
+
 // SetWindowPos: the topmost band, and the flags that keep the place, the size
 // and the activation as they are.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Windows defines HWND_TOPMOST so.
 inline HWND const kHwndTopmost = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 inline constexpr std::uint32_t kSwpNoSize = 0x0001;
 inline constexpr std::uint32_t kSwpNoMove = 0x0002;
@@ -136,8 +141,12 @@ class IPlatform {
   // Calls `visit` for every descendant of `parent` until it returns false.
   virtual void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) = 0;
   virtual bool IsWindowVisible(HWND window) = 0;
-  virtual std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                                     std::intptr_t lParam) = 0;
+  // Sends a message and waits for its answer, `timeout` milliseconds at
+  // most (SendMessageTimeoutW); false when none came in time, the window's
+  // thread is hung and `flags` say to give up then, or the window is gone.
+  virtual bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                   std::intptr_t lParam, std::uint32_t flags,
+                                   std::uint32_t timeout) = 0;
   virtual bool SetForegroundWindow(HWND window) = 0;
   virtual HWND SetFocus(HWND window) = 0;
   // The window with the keyboard focus in the thread that made `window`

@@ -94,6 +94,22 @@ TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
   }
 }
 
+TEST_F(Insertion, AHungNotepadTakesNoMoreThanTheFirstUnitAndTheBarGoesOn) {
+  const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
+  const HWND edit = os.desktop.Add(u"Edit", u"", notepad);
+  StartWithTarget(notepad);
+  fm_Main->tx_x->SetCaption(u"\U0001F600");
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357", "WM_CHAR Edit 56832",
+                                 "SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost}));
+
+  os.desktop.log.clear();
+  os.desktop.hung = {edit};
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357 given up", "SetForegroundWindow Notepad",
+                                 "SetFocus Notepad", kTopmost}));
+}
+
 TEST_F(Insertion, WithoutALiveTargetTheBarComesForward) {
   const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
   StartWithTarget(nullptr);
@@ -201,6 +217,57 @@ TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
     EXPECT_EQ(backend.Now() - before >= 500, c.waitsItOut) << backend.Now() - before;
     EXPECT_LT(backend.Now() - before, 550u);
     EXPECT_EQ(barState.hwndTarget, wordpad);
+  }
+}
+
+TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWhole) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  os.desktop.focusDelay = 3;
+  // The digits of each Alt code typed, the codes apart.
+  const auto typedCodes = [&] {
+    std::string codes;
+    for (const headless::SentKey& sent : os.desktop.keys) {
+      if (sent.key.dwFlags != 0) continue;
+      if (sent.key.wVk == platform::kVkMenu) {
+        codes += codes.empty() ? "" : " ";
+      } else {
+        codes += static_cast<char>('0' + (sent.key.wVk - platform::kVkNumpad0));
+      }
+    }
+    return codes;
+  };
+  struct Case {
+    std::u16string character;
+    std::size_t pressAfterKeys;  // 0: while the target takes the focus
+    std::string codes;
+  };
+  const Case cases[] = {
+      {u"я", 0, "01103"},
+      {u"я", 5, "01103"},
+      {u"\U0001F600", 14, "055357 056832"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressAfterKeys);
+    os.desktop.keys.clear();
+    barState.arrCellText[kYa]->SetCaption(c.character);
+    const std::size_t drags = ole.drags.size();
+    bool pressed = false;
+    // A press on the margin of cell а: its text control is disabled, its
+    // panel is not.
+    backend.duringMessages = [&] {
+      if (pressed || os.desktop.keys.size() != c.pressAfterKeys) return;
+      pressed = true;
+      barState.arrCellPanel[1]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+    };
+    ClickYa();
+    backend.duringMessages = nullptr;
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(typedCodes(), c.codes);
+    EXPECT_EQ(fm_Main->tx_x->Caption(), c.character);
+    EXPECT_EQ(ole.drags.size(), drags + 1);
+    EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+    fm_Main->timSendKeys->SetEnabled(false);
   }
 }
 

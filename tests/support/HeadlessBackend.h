@@ -86,6 +86,9 @@ class HeadlessBackend : public ui::IBackend {
 
   // How many times the application handled its pending messages.
   int messageRounds = 0;
+  // What the user does while the application handles its pending messages:
+  // runs at every round, once the round is counted.
+  std::function<void()> duringMessages;
 
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;

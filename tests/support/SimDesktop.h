@@ -42,11 +42,15 @@ class SimDesktop {
   // The bar's own window, named "bar" in the log.
   HWND bar = nullptr;
   HWND foreground = nullptr;
+  // Windows whose thread no longer handles its messages: a message sent to
+  // one is never answered.
+  std::vector<HWND> hung;
   // How many rounds of the bar's message handling a window brought forward
   // takes to have the keyboard focus in its thread; a negative count: never.
   int focusDelay = 0;
   ui::TPoint cursor;
-  // What the bar did, one line per call: "WM_CHAR <window> <code>",
+  // What the bar did, one line per call: "WM_CHAR <window> <code>" (with
+  // "given up", and how long after, when no answer came),
   // "SetForegroundWindow <window>", "SetFocus <window>", "SetWindowPos
   // <window> <after> <flags>", where a window is named by its class.
   std::vector<std::string> log;
@@ -63,6 +67,7 @@ class SimDesktop {
   HWND FindTopLevel(std::u16string_view className, std::u16string_view caption) const;
   void EnumChildren(HWND parent, const std::function<bool(HWND)>& visit) const;
   bool Visible(HWND window) const;
+  bool Hung(HWND window) const;
   std::string NameOf(HWND window) const;
 
  private:

@@ -69,11 +69,19 @@ void SimPlatform::EnumChildWindows(HWND parent, const std::function<bool(HWND)>&
   desktop.EnumChildren(parent, visit);
 }
 
-std::intptr_t SimPlatform::SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                                        std::intptr_t /*lParam*/) {
+bool SimPlatform::SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                      std::intptr_t /*lParam*/, std::uint32_t flags,
+                                      std::uint32_t timeout) {
   const std::string name = message == platform::kWmChar ? "WM_CHAR" : std::to_string(message);
-  desktop.log.push_back(name + " " + desktop.NameOf(window) + " " + std::to_string(wParam));
-  return 0;
+  std::string line = name + " " + desktop.NameOf(window) + " " + std::to_string(wParam);
+  const bool answers = !desktop.Hung(window);
+  if (!answers) {
+    line += (flags & platform::kSmtoAbortIfHung) != 0
+                ? " given up"
+                : " given up after " + std::to_string(timeout) + " ms";
+  }
+  desktop.log.push_back(line);
+  return answers;
 }
 
 bool SimPlatform::SetForegroundWindow(HWND window) {

@@ -71,8 +71,11 @@ class SimPlatform : public platform::IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override { return desktop.Visible(window); }
-  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) override;
+  // A hung window answers nothing: the send gives up at once when told to
+  // give up on hung windows, after its time-out otherwise.
+  bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam, std::uint32_t flags,
+                           std::uint32_t timeout) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
   HWND GetThreadFocusWindow(HWND window) override;

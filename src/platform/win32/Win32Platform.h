@@ -25,8 +25,9 @@ class Win32Platform : public IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override;
-  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) override;
+  bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam, std::uint32_t flags,
+                           std::uint32_t timeout) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
   HWND GetThreadFocusWindow(HWND window) override;
