@@ -107,6 +107,9 @@ class Tfm_Main : public ui::TForm {
 
   platform::IPlatform& os_;
   platform::IOleSystem& ole_;
+  // An insertion is typing the clicked character; presses on the cells wait
+  // for no one and are ignored meanwhile.
+  bool FInserting = false;
   // The drag hook, from the window's creation to its destruction.
   TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
 };

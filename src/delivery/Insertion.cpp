@@ -17,6 +17,18 @@ namespace {
 // milliseconds.
 constexpr unsigned kFocusWait = 500;
 
+// Marks an insertion as running for as long as it lives.
+class TRunningInsertion {
+ public:
+  explicit TRunningInsertion(bool& running) : running_(running) { running_ = true; }
+  ~TRunningInsertion() { running_ = false; }
+  TRunningInsertion(const TRunningInsertion&) = delete;
+  TRunningInsertion& operator=(const TRunningInsertion&) = delete;
+
+ private:
+  bool& running_;
+};
+
 }  // namespace
 
 void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
@@ -50,6 +62,12 @@ void Tfm_Main::SetCellsEnabled(bool Value) {
 }
 
 void Tfm_Main::InsertIntoTarget() {
+  // The bar's messages are handled while the target takes the focus and
+  // between the keys: a press on a cell meanwhile is ignored (see
+  // tx_MouseDown), and the character is the click's, taken before any of
+  // them, whatever becomes of tx_x.
+  const TRunningInsertion running(FInserting);
+  const std::u16string text = tx_x->Caption();
   barState.hwndEditChild = nullptr;
   HWND target = barState.hwndTarget;
   const std::u16string className = LowerAsciiLetters(GetClassNameString(os_, target));
@@ -78,14 +96,13 @@ void Tfm_Main::InsertIntoTarget() {
     bringForward(Handle());
     Application().ProcessMessages();
   } else if (className == u"notepad" && FindEditChild(target)) {
-    SendCharsToWindow(os_, barState.hwndEditChild, tx_x->Caption());
+    SendCharsToWindow(os_, barState.hwndEditChild, text);
     bringForward(target);
     Application().ProcessMessages();
   } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
              className == u"wordpadclass") {
     bringForward(target);
     waitForFocus();
-    const std::u16string& text = tx_x->Caption();
     if (text.size() == 2) {
       SendAltCode(os_, Application(), text.substr(0, 1));
       SendAltCode(os_, Application(), text.substr(1, 1));
@@ -94,9 +111,6 @@ void Tfm_Main::InsertIntoTarget() {
     }
     Application().ProcessMessages();
   } else if (barState.blnTypeIntoEveryWindow && className != u"notepad") {
-    // Typed as Unicode keys: the character is taken before the wait, during
-    // which another press may change it.
-    const std::u16string text = tx_x->Caption();
     bringForward(target);
     waitForFocus();
     SendUnicodeKeys(os_, text);

@@ -205,6 +205,57 @@ TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
   }
 }
 
+TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWhole) {
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  StartWithTarget(wordpad);
+  os.desktop.focusDelay = 3;
+  // The digits of each Alt code typed, the codes apart.
+  const auto typedCodes = [&] {
+    std::string codes;
+    for (const headless::SentKey& sent : os.desktop.keys) {
+      if (sent.key.dwFlags != 0) continue;
+      if (sent.key.wVk == platform::kVkMenu) {
+        codes += codes.empty() ? "" : " ";
+      } else {
+        codes += static_cast<char>('0' + (sent.key.wVk - platform::kVkNumpad0));
+      }
+    }
+    return codes;
+  };
+  struct Case {
+    std::u16string character;
+    std::size_t pressAfterKeys;  // 0: while the target takes the focus
+    std::string codes;
+  };
+  const Case cases[] = {
+      {u"я", 0, "01103"},
+      {u"я", 5, "01103"},
+      {u"\U0001F600", 14, "055357 056832"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressAfterKeys);
+    os.desktop.keys.clear();
+    barState.arrCellText[kYa]->SetCaption(c.character);
+    const std::size_t drags = ole.drags.size();
+    bool pressed = false;
+    // A press on the margin of cell а: its text control is disabled, its
+    // panel is not.
+    backend.duringMessages = [&] {
+      if (pressed || os.desktop.keys.size() != c.pressAfterKeys) return;
+      pressed = true;
+      barState.arrCellPanel[1]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+    };
+    ClickYa();
+    backend.duringMessages = nullptr;
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(typedCodes(), c.codes);
+    EXPECT_EQ(fm_Main->tx_x->Caption(), c.character);
+    EXPECT_EQ(ole.drags.size(), drags + 1);
+    EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+    fm_Main->timSendKeys->SetEnabled(false);
+  }
+}
+
 TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
@@ -368,21 +419,20 @@ TEST_F(UnicodeInsertion, TheKeysWaitForTheFocusAndKeepTheCharacterOfThePressThat
   const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab - Chromium");
   StartTypingIntoEveryWindow(browser);
   os.desktop.focusDelay = 3;
-  // Another press during the wait changes the current character; the keys
-  // still carry the one that was clicked.
-  ui::TTimer press(fm_Main);
-  press.SetInterval(10);
-  bool pressed = false;
-  press.OnTimer = [&](ui::TObject*) {
-    press.SetEnabled(false);
-    pressed = true;
-    barState.arrCellText[1]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  // The current character changes during the wait; the keys still carry
+  // the one that was clicked.
+  ui::TTimer change(fm_Main);
+  change.SetInterval(10);
+  bool changed = false;
+  change.OnTimer = [&](ui::TObject*) {
+    change.SetEnabled(false);
+    changed = true;
+    fm_Main->tx_x->SetCaption(u"«");
   };
-  int roundsBefore = backend.messageRounds;
+  const int roundsBefore = backend.messageRounds;
   fm_Main->InsertIntoTarget();
   ASSERT_EQ(os.desktop.keys.size(), 2u);
-  EXPECT_TRUE(pressed);
-  EXPECT_NE(fm_Main->tx_x->Caption(), u"я");
+  EXPECT_TRUE(changed);
   EXPECT_EQ(os.desktop.keys.front().key.wScan, 0x044F);
   EXPECT_GE(os.desktop.keys.front().messageRoundsBefore, roundsBefore + 3);
 

@@ -107,7 +107,10 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   void Show() override { backend_.Window(handle_)->shown = true; }
   void Run() override {}
   void Terminate() override {}
-  void ProcessMessages() override { ++backend_.messageRounds; }
+  void ProcessMessages() override {
+    ++backend_.messageRounds;
+    if (backend_.duringMessages) backend_.duringMessages();
+  }
   // No message ever arrives from outside: the time passes, and the timers
   // that fall due in it fire.
   void WaitForMessage(unsigned milliseconds) override { backend_.AdvanceTime(milliseconds); }

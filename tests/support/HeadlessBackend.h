@@ -89,6 +89,9 @@ class HeadlessBackend : public ui::IBackend {
 
   // How many times the application handled its pending messages.
   int messageRounds = 0;
+  // What the user does while the application handles its pending messages:
+  // runs at every round, once the round is counted.
+  std::function<void()> duringMessages;
 
   // The context menus shown: where, for which window, and each item's
   // caption with "[x] " before it when it was checked.
