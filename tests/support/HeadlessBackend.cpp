@@ -6,6 +6,7 @@
 #include "support/HeadlessMemo.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
 namespace headless {
@@ -290,6 +291,17 @@ HWND HeadlessBackend::Register(ui::TWinControl* control) {
   nextHandle_ += 4;
   windows_[handle] = {control, control ? ui::WindowStylesOf(*control) : ui::TWindowStyles{}};
   return handle;
+}
+
+int HeadlessBackend::TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint,
+                                    HWND owner) {
+  ShownMenu shown{screenPoint, owner, {}};
+  for (const auto& item : menu.Items()) {
+    shown.items.push_back((item->Checked() ? u"[x] " : u"") + item->Caption());
+  }
+  menusShown.push_back(std::move(shown));
+  if (whilePopupShown) whilePopupShown();
+  return popupPick;
 }
 
 }  // namespace headless
