@@ -32,6 +32,9 @@ class IWindowPeer {
   virtual void Repaint() = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
+  // Whether the window is on the screen: it and every window it lies in are
+  // shown. A form that disappeared with its minimised application is not.
+  virtual bool Showing() const = 0;
   // What the window system answers by default for a point on the screen.
   virtual int DefaultHitTest(TPoint screenPoint) = 0;
   // A point of the window's client area in screen coordinates.

@@ -30,6 +30,13 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
   }
   void SetFocus() override { backend_.focus_ = handle_; }
   bool Focused() const override { return backend_.focus_ == handle_; }
+  // Shown with every parent, while the application is not minimised.
+  bool Showing() const override {
+    for (const ui::TControl* c = &control_; c != nullptr; c = c->Parent()) {
+      if (!c->Visible()) return false;
+    }
+    return !backend_.ApplicationMinimized();
+  }
   ui::TPoint ClientToScreen(ui::TPoint p) const override {
     const ui::TPoint origin = ClientOrigin();
     return {origin.X + p.X, origin.Y + p.Y};
@@ -115,7 +122,12 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   // that fall due in it fire.
   void WaitForMessage(unsigned milliseconds) override { backend_.AdvanceTime(milliseconds); }
   std::uint64_t TickCount() const override { return backend_.Now(); }
-  void Minimize() override { backend_.Window(handle_)->minimized = true; }
+  // The forms disappear with the application's window, and the keyboard
+  // focus leaves them for another program's window.
+  void Minimize() override {
+    backend_.Window(handle_)->minimized = true;
+    backend_.focus_ = nullptr;
+  }
 
   void HandleMessage() override {
     if (backend_.modalInput.empty()) {
@@ -238,6 +250,12 @@ ui::TSize HeadlessBackend::OuterSizeForClient(const ui::TForm& form, ui::TSize c
   const bool caption = (s.style & ui::styles::Caption) == ui::styles::Caption;
   return {client.cx + 2 * kDialogFrame,
           client.cy + 2 * kDialogFrame + (caption ? kCaptionHeight : 0)};
+}
+
+bool HeadlessBackend::ApplicationMinimized() const {
+  return std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) {
+    return entry.second.control == nullptr && entry.second.minimized;
+  });
 }
 
 HeadlessWindow* HeadlessBackend::Window(HWND handle) {

@@ -74,6 +74,8 @@ class HeadlessBackend : public ui::IBackend {
   void ClickWithMouse(ui::TWinControl& control);
 
   HWND FocusedWindow() const { return focus_; }
+  // Whether the application's window was minimised, its forms with it.
+  bool ApplicationMinimized() const;
 
   // What happens while a modal loop waits, one step for each message it
   // handles. When nothing is left, the user closes the modal window with

@@ -36,6 +36,7 @@ class ControlWindow final : public IWindowPeer {
   void Repaint() override;
   void SetFocus() override;
   bool Focused() const override;
+  bool Showing() const override;
   int DefaultHitTest(TPoint screenPoint) override;
   TPoint ClientToScreen(TPoint clientPoint) const override;
   std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
