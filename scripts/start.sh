@@ -1,70 +1,96 @@
 #!/usr/bin/env bash
-# Builds quorbel.exe (the 32-bit Windows program) and starts it under Wine.
+# Builds Quorbel for Windows and starts it under Wine.
+#
+# The product is the 32-bit quorbel.exe. Where this machine runs 32-bit x86
+# code only through an emulator (qemu), every 32-bit program start takes
+# about a minute, so the 64-bit build of the same sources is shown instead;
+# QUORBEL_WIN32=1 shows the 32-bit program all the same.
 #
 # With an X display in DISPLAY, the bar runs there until it is closed. Without
-# one, the bar runs on a private virtual display: it is shown at every size
-# preset in both orientations, a screenshot of each is saved under
-# build/win32/screenshots/, their paths are printed, and the bar is stopped.
+# one, it runs on a private virtual display: the bar is shown at every size
+# preset in both orientations and the About window in French, Italian, Spanish
+# and English; a screenshot of each is saved under build/<preset>/screenshots/,
+# their paths are printed, and everything started is stopped.
+#
+# The Wine prefix comes from the per-user cache of cmake/wine-prefix.sh: it is
+# created on the first start on a machine (minutes) and copied afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 bash scripts/install-deps.sh
 
-echo "Building quorbel.exe ..."
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$(nproc)" --target quorbel quorbel_layout_host >/dev/null
-exe=$root/build/win32/src/quorbel.exe
+if [ "${QUORBEL_WIN32:-0}" = 1 ]; then
+  preset=win32
+elif grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null; then
+  preset=win64
+  echo "32-bit programs run only under emulation here: showing the 64-bit build of the same sources (QUORBEL_WIN32=1 shows the 32-bit quorbel.exe)."
+else
+  preset=win32
+fi
+# 32-bit programs run in the 64-bit prefix, as on 64-bit Windows.
+if [ "$preset" = win32 ]; then
+  loader=/usr/lib/wine/wine
+else
+  loader=/usr/lib/wine/wine64
+fi
+build=$root/build/$preset
+
+echo "Building quorbel.exe ($preset) ..."
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)" --target quorbel quorbel_layout_host >/dev/null
+exe=$build/src/quorbel.exe
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINESERVER=/usr/lib/wine/wineserver64
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  export WINEARCH=win32
-  export WINEPREFIX=${WINEPREFIX:-$root/build/win32/wine/desktop32}
-  if [ ! -e "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX (first start only; minutes where 32-bit code is emulated) ..."
-    wine wineboot -i >/dev/null 2>&1
-  fi
+  export WINEPREFIX=$build/wine/desktop64
+  bash cmake/wine-prefix.sh copy win64 "$WINEPREFIX"
   echo "Starting $exe on display $DISPLAY"
-  exec wine "$exe"
+  exec "$loader" "$exe"
 fi
 
-state=$root/build/win32/showcase
-shots=$root/build/win32/screenshots
+state=$build/showcase
+shots=$build/screenshots
 env_script=$root/tests/e2e/env/e2e-env.sh
-echo "No display: starting a private one (the first run creates the Wine prefixes, which takes minutes) ..."
-bash "$env_script" start "$state" --win32 >/dev/null
-tour=$(mktemp -d)
-host=""
+echo "No display: starting a private one ..."
+bash "$env_script" start "$state" >/dev/null
+work=$(mktemp -d)
+program=""
 cleanup() {
-  [ -n "$host" ] && kill "$host" 2>/dev/null
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
   bash "$env_script" stop "$state" >/dev/null 2>&1 || true
-  rm -rf "$tour"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 # shellcheck disable=SC1091
 . "$state/env.sh"
-export DISPLAY WINEPREFIX=$QUORBEL_E2E_WINEPREFIX32
+export DISPLAY WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64
 
-# wait_for FILE SECONDS: polls until FILE exists or SECONDS pass.
-wait_for() {
-  local deadline=$((SECONDS + $2))
-  until [ -e "$1" ]; do
-    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$host" 2>/dev/null; then return 1; fi
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds, while the program
+# started last still runs, for SECONDS at most.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then return 1; fi
     sleep 0.1
   done
 }
 
 mkdir -p "$shots"
-echo "Starting the bar ..."
-wine "$root/build/win32/tests/e2e/quorbel_layout_host.exe" --tour "$tour" &
-host=$!
-step=1
-limit=900
-while [ $step -le 8 ]; do
-  if ! wait_for "$tour/ready-$step" "$limit"; then
-    echo "The bar did not show layout $step within $limit seconds." >&2
+rm -f "$shots"/*.png
+
+echo "Showing the bar ..."
+tour=$work/tour
+mkdir "$tour"
+"$loader" "$build/tests/e2e/quorbel_layout_host.exe" --tour "$tour" &
+program=$!
+for step in 1 2 3 4 5 6 7 8; do
+  if ! poll 600 test -e "$tour/ready-$step"; then
+    echo "The bar did not show layout $step." >&2
     exit 1
   fi
   # The host writes a Windows text line, ending in CR LF.
@@ -76,8 +102,47 @@ while [ $step -le 8 ]; do
     +repage "$shot"
   echo "$shot"
   touch "$tour/next-$step"
-  step=$((step + 1))
-  limit=120
 done
-wait "$host"
-host=""
+wait "$program"
+program=""
+
+# about_window: the id of quorbel.exe's visible window, the About window
+# that it shows alone at start.
+about_window() {
+  xdotool search --onlyvisible --classname quorbel.exe 2>/dev/null | head -n 1
+}
+
+shows_about_window() { [ -n "$(about_window)" ]; }
+
+# settled WINDOW SHOT: takes a screenshot of WINDOW into SHOT and succeeds once
+# it is the same as the one taken before: the window has finished painting.
+settled() {
+  import -window "$1" "$2.new.png" 2>/dev/null || return 1
+  if [ -e "$2" ] && cmp -s <(convert "$2" rgb:-) <(convert "$2.new.png" rgb:-); then
+    rm -f "$2.new.png"
+    return 0
+  fi
+  mv "$2.new.png" "$2"
+  return 1
+}
+
+for locale in fr_FR it_IT es_ES en_US; do
+  echo "Showing the About window in $locale ..."
+  # LANGUAGE would outrank LC_ALL for the language Wine gives the program.
+  env -u LANGUAGE LC_ALL="$locale.UTF-8" "$loader" "$exe" &
+  program=$!
+  if ! poll 300 shows_about_window; then
+    echo "quorbel.exe did not show its About window in $locale." >&2
+    exit 1
+  fi
+  shot=$shots/about-${locale%_*}.png
+  rm -f "$shot"
+  if ! poll 60 settled "$(about_window)" "$shot"; then
+    echo "The About window in $locale did not finish painting." >&2
+    exit 1
+  fi
+  echo "$shot"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=""
+done

@@ -34,6 +34,9 @@ int CellOfPanel(const ui::TObject* sender) {
 
 void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState /*Shift*/,
                             int /*X*/, int /*Y*/) {
+  // The insertion handles the bar's messages while it types: a press then
+  // neither changes the character it types nor starts a drag inside it.
+  if (FInserting) return;
   auto* text = static_cast<ui::TStaticText*>(Sender);
   tx_x->SetCaption(text->Caption());
   if (tx_x->Caption().empty()) return;

@@ -1,5 +1,6 @@
 #include "bar/ControlGlyphs.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -71,10 +72,9 @@ constexpr std::string_view kCapitalAndSmallA[] = {
 // N rows of N characters, each '#' or '.'.
 template <std::size_t N>
 constexpr bool IsSquarePattern(const std::string_view (&rows)[N]) {
-  for (const std::string_view row : rows) {
-    if (row.size() != N || row.find_first_not_of("#.") != std::string_view::npos) return false;
-  }
-  return true;
+  return std::ranges::all_of(rows, [](const std::string_view row) {
+    return row.size() == N && row.find_first_not_of("#.") == std::string_view::npos;
+  });
 }
 static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSquarePattern(kBar) &&
               IsSquarePattern(kCapitalAndSmallA));
@@ -83,7 +83,7 @@ static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSqu
 ui::TBitmap StripOf(std::span<const std::string_view> rows) {
   const int size = static_cast<int>(rows.size());
   std::vector<ui::TColor> pixels;
-  pixels.reserve(static_cast<std::size_t>(3 * size * size));
+  pixels.reserve(3 * rows.size() * rows.size());
   for (const std::string_view row : rows) {
     for (const char c : row) pixels.push_back(c == '#' ? ui::clNavy : kSilver);
     pixels.insert(pixels.end(), row.size(), ui::clWhite);

@@ -8,6 +8,7 @@
 #include "core/BarState.h"
 #include "core/QuorbelConfig.h"
 #include "delivery/AltCode.h"
+#include "delivery/UnicodeKeys.h"
 #include "delivery/WindowQueries.h"
 
 namespace {
@@ -15,6 +16,18 @@ namespace {
 // How long the keys of an Alt code wait for the target to take the focus, in
 // milliseconds.
 constexpr unsigned kFocusWait = 500;
+
+// Marks an insertion as running for as long as it lives.
+class TRunningInsertion {
+ public:
+  explicit TRunningInsertion(bool& running) : running_(running) { running_ = true; }
+  ~TRunningInsertion() { running_ = false; }
+  TRunningInsertion(const TRunningInsertion&) = delete;
+  TRunningInsertion& operator=(const TRunningInsertion&) = delete;
+
+ private:
+  bool& running_;
+};
 
 }  // namespace
 
@@ -49,6 +62,12 @@ void Tfm_Main::SetCellsEnabled(bool Value) {
 }
 
 void Tfm_Main::InsertIntoTarget() {
+  // The bar's messages are handled while the target takes the focus and
+  // between the keys: a press on a cell meanwhile is ignored (see
+  // tx_MouseDown), and the character is the click's, taken before any of
+  // them, whatever becomes of tx_x.
+  const TRunningInsertion running(FInserting);
+  const std::u16string text = tx_x->Caption();
   barState.hwndEditChild = nullptr;
   HWND target = barState.hwndTarget;
   const std::u16string className = LowerAsciiLetters(GetClassNameString(os_, target));
@@ -61,33 +80,40 @@ void Tfm_Main::InsertIntoTarget() {
     os_.SetForegroundWindow(window);
     os_.SetFocus(window);
   };
-
-  if (target == nullptr || className == u"cabinetwclass" || className == u"explorewclass") {
-    bringForward(Handle());
-    Application().ProcessMessages();
-  } else if (className == u"notepad" && FindEditChild(target)) {
-    SendCharsToWindow(os_, barState.hwndEditChild, tx_x->Caption());
-    bringForward(target);
-    Application().ProcessMessages();
-  } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
-             className == u"wordpadclass") {
-    // Synthesized keys go to the focused window of the foreground thread:
-    // the target comes first, and the keys wait until its thread has taken
-    // the focus, which it does in its own time; keys sent before would be
-    // lost. A target that never takes it gets them anyway after a while.
-    bringForward(target);
+  // Synthesized keys go to the focused window of the foreground thread: the
+  // target comes first, and the keys wait until its thread has taken the
+  // focus, which it does in its own time; keys sent before would be lost. A
+  // target that never takes it gets them anyway after a while.
+  const auto waitForFocus = [&] {
     Application().ProcessMessagesUntil(
         [&] {
           return os_.GetForegroundWindow() == target && os_.GetThreadFocusWindow(target) != nullptr;
         },
         kFocusWait);
-    const std::u16string& text = tx_x->Caption();
+  };
+
+  if (target == nullptr || className == u"cabinetwclass" || className == u"explorewclass") {
+    bringForward(Handle());
+    Application().ProcessMessages();
+  } else if (className == u"notepad" && FindEditChild(target)) {
+    SendCharsToWindow(os_, barState.hwndEditChild, text);
+    bringForward(target);
+    Application().ProcessMessages();
+  } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
+             className == u"wordpadclass") {
+    bringForward(target);
+    waitForFocus();
     if (text.size() == 2) {
       SendAltCode(os_, Application(), text.substr(0, 1));
       SendAltCode(os_, Application(), text.substr(1, 1));
     } else {
       SendAltCode(os_, Application(), text);
     }
+    Application().ProcessMessages();
+  } else if (barState.blnTypeIntoEveryWindow && className != u"notepad") {
+    bringForward(target);
+    waitForFocus();
+    SendUnicodeKeys(os_, text);
     Application().ProcessMessages();
   } else {
     bringForward(target);

@@ -8,6 +8,9 @@ namespace {
 // A buffer of 256 characters, of which the call may fill 255 with the zero.
 constexpr int kTextBuffer = 255;
 constexpr int kChildClassBuffer = 251;
+// How long a character sent waits for its answer, in milliseconds: an editor
+// answers in far less, and the bar waits for nothing longer.
+constexpr std::uint32_t kAnswerWait = 500;
 
 }  // namespace
 
@@ -27,5 +30,10 @@ bool FindEditChildProc(platform::IPlatform& os, HWND window) {
 }
 
 void SendCharsToWindow(platform::IPlatform& os, HWND window, std::u16string_view text) {
-  for (const char16_t unit : text) os.SendMessageW(window, platform::kWmChar, unit, 0);
+  for (const char16_t unit : text) {
+    if (!os.SendMessageTimeoutW(window, platform::kWmChar, unit, 0, platform::kSmtoAbortIfHung,
+                                kAnswerWait)) {
+      return;
+    }
+  }
 }

@@ -16,5 +16,7 @@ std::u16string GetClassNameString(platform::IPlatform& os, HWND window);
 // first visible one.
 bool FindEditChildProc(platform::IPlatform& os, HWND window);
 
-// Each UTF-16 code unit of the text as a WM_CHAR message, synchronously.
+// Each UTF-16 code unit of the text as a WM_CHAR message, synchronously,
+// until one is not answered: a window that does not answer in a while, or
+// whose thread has stopped handling messages, is given up on.
 void SendCharsToWindow(platform::IPlatform& os, HWND window, std::u16string_view text);

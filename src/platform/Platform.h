@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,8 +31,13 @@ inline constexpr int kSwShow = 5;
 
 inline constexpr std::uint32_t kWmChar = 0x0102;
 
+// SendMessageTimeoutW: give up at once on a window whose thread has stopped
+// handling its messages.
+inline constexpr std::uint32_t kSmtoAbortIfHung = 0x0002;
+
 // SetWindowPos: the topmost band, and the flags that keep the place, the size
 // and the activation as they are.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Windows defines HWND_TOPMOST so.
 inline HWND const kHwndTopmost = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 inline constexpr std::uint32_t kSwpNoSize = 0x0001;
 inline constexpr std::uint32_t kSwpNoMove = 0x0002;
@@ -40,6 +46,8 @@ inline constexpr std::uint32_t kSwpNoActivate = 0x0010;
 // Synthesized keyboard input.
 inline constexpr std::uint32_t kInputKeyboard = 1;
 inline constexpr std::uint32_t kKeyEventFKeyUp = 0x0002;
+// The key's wScan is a UTF-16 code unit typed as such; wVk is 0.
+inline constexpr std::uint32_t kKeyEventFUnicode = 0x0004;
 inline constexpr std::uint16_t kVkMenu = 0x12;
 inline constexpr std::uint16_t kVkNumpad0 = 0x60;
 inline constexpr std::uint32_t kMapVkVkToVsc = 0;
@@ -71,6 +79,13 @@ struct Input {
   };
 };
 static_assert(sizeof(void*) != 4 || sizeof(Input) == 28);
+
+// A registry value as stored: its type (REG_DWORD is 4) and its bytes.
+inline constexpr std::uint32_t kRegDword = 4;
+struct RegistryValue {
+  std::uint32_t type;
+  std::vector<std::uint8_t> data;
+};
 
 // Late-bound automation (IDispatch). Every operation that fails throws
 // AutomationError.
@@ -136,8 +151,12 @@ class IPlatform {
   // Calls `visit` for every descendant of `parent` until it returns false.
   virtual void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) = 0;
   virtual bool IsWindowVisible(HWND window) = 0;
-  virtual std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                                     std::intptr_t lParam) = 0;
+  // Sends a message and waits for its answer, `timeout` milliseconds at
+  // most (SendMessageTimeoutW); false when none came in time, the window's
+  // thread is hung and `flags` say to give up then, or the window is gone.
+  virtual bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                   std::intptr_t lParam, std::uint32_t flags,
+                                   std::uint32_t timeout) = 0;
   virtual bool SetForegroundWindow(HWND window) = 0;
   virtual HWND SetFocus(HWND window) = 0;
   // The window with the keyboard focus in the thread that made `window`
@@ -150,6 +169,17 @@ class IPlatform {
   // Synthesized input and the keyboard layout.
   virtual std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) = 0;
   virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;
+
+  // The settings kept per user under HKEY_CURRENT_USER. Reading gives the
+  // value with its type and bytes, none when the key or the value is missing
+  // or cannot be read; writing creates the key when needed and stores a
+  // REG_DWORD, and says whether that worked.
+  virtual std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                        std::u16string_view valueName) = 0;
+  virtual bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                                std::uint32_t value) = 0;
+  // The command line the process was started with, the program's name first.
+  virtual std::u16string GetCommandLineW() = 0;
 
   // Automation: the object of a ProgID (in-process or local server), asked
   // for IDispatch; and VarI4FromStr under the user's default locale. Both

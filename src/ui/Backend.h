@@ -16,6 +16,7 @@ namespace ui {
 
 class TApplication;
 class TForm;
+class TPopupMenu;
 class TTimer;
 class TWinControl;
 
@@ -98,6 +99,10 @@ class IBackend {
   // Outer size of a form whose client area has the given size.
   virtual TSize OuterSizeForClient(const TForm& form, TSize client) = 0;
   virtual void SetScreenCursor(TCursor cursor) = 0;
+  // Shows a context menu for the window `owner` with its corner at a screen
+  // point until the user picks an item or dismisses it; the index of the
+  // item picked, -1 for none.
+  virtual int TrackPopupMenu(const TPopupMenu& menu, TPoint screenPoint, HWND owner) = 0;
 };
 
 }  // namespace ui

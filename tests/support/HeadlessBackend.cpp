@@ -6,6 +6,7 @@
 #include "support/HeadlessMemo.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
 namespace headless {
@@ -106,7 +107,10 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   void Show() override { backend_.Window(handle_)->shown = true; }
   void Run() override {}
   void Terminate() override {}
-  void ProcessMessages() override { ++backend_.messageRounds; }
+  void ProcessMessages() override {
+    ++backend_.messageRounds;
+    if (backend_.duringMessages) backend_.duringMessages();
+  }
   // No message ever arrives from outside: the time passes, and the timers
   // that fall due in it fire.
   void WaitForMessage(unsigned milliseconds) override { backend_.AdvanceTime(milliseconds); }
@@ -287,6 +291,17 @@ HWND HeadlessBackend::Register(ui::TWinControl* control) {
   nextHandle_ += 4;
   windows_[handle] = {control, control ? ui::WindowStylesOf(*control) : ui::TWindowStyles{}};
   return handle;
+}
+
+int HeadlessBackend::TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint,
+                                    HWND owner) {
+  ShownMenu shown{screenPoint, owner, {}};
+  for (const auto& item : menu.Items()) {
+    shown.items.push_back((item->Checked() ? u"[x] " : u"") + item->Caption());
+  }
+  menusShown.push_back(std::move(shown));
+  if (whilePopupShown) whilePopupShown();
+  return popupPick;
 }
 
 }  // namespace headless

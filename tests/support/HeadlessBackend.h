@@ -56,6 +56,9 @@ class HeadlessBackend : public ui::IBackend {
   ui::TRect WorkAreaFor(const ui::TRect& screenRect) override;
   ui::TSize OuterSizeForClient(const ui::TForm& form, ui::TSize client) override;
   void SetScreenCursor(ui::TCursor cursor) override { screenCursor_ = cursor; }
+  // Records the menu as it is shown and answers with `popupPick`, which the
+  // test may set from `whilePopupShown`, called while the menu is up.
+  int TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint, HWND owner) override;
 
   static int CellHeight(int fontHeight);
 
@@ -86,6 +89,20 @@ class HeadlessBackend : public ui::IBackend {
 
   // How many times the application handled its pending messages.
   int messageRounds = 0;
+  // What the user does while the application handles its pending messages:
+  // runs at every round, once the round is counted.
+  std::function<void()> duringMessages;
+
+  // The context menus shown: where, for which window, and each item's
+  // caption with "[x] " before it when it was checked.
+  struct ShownMenu {
+    ui::TPoint at;
+    HWND owner;
+    std::vector<std::u16string> items;
+  };
+  std::vector<ShownMenu> menusShown;
+  int popupPick = -1;
+  std::function<void()> whilePopupShown;
 
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;

@@ -75,6 +75,10 @@ bool SimDesktop::Visible(HWND window) const {
   return w != nullptr && w->visible;
 }
 
+bool SimDesktop::Hung(HWND window) const {
+  return std::find(hung.begin(), hung.end(), window) != hung.end();
+}
+
 std::string SimDesktop::NameOf(HWND window) const {
   if (window == nullptr) return "0";
   if (window == bar) return "bar";

@@ -21,13 +21,14 @@ struct SimWindow {
   bool visible;
 };
 
-// A synthesized key event and how many times the bar had handled its
-// messages before it.
+// A synthesized key event, how many times the bar had handled its messages
+// before it, and which SendInput call (counted from 1) sent it.
 struct SentKey {
   platform::KeybdInput key;
   std::uint32_t type;
   int size;
   int messageRoundsBefore;
+  int call;
 };
 
 class SimDesktop {
@@ -42,15 +43,20 @@ class SimDesktop {
   // The bar's own window, named "bar" in the log.
   HWND bar = nullptr;
   HWND foreground = nullptr;
+  // Windows whose thread no longer handles its messages: a message sent to
+  // one is never answered.
+  std::vector<HWND> hung;
   // How many rounds of the bar's message handling a window brought forward
   // takes to have the keyboard focus in its thread; a negative count: never.
   int focusDelay = 0;
   ui::TPoint cursor;
-  // What the bar did, one line per call: "WM_CHAR <window> <code>",
+  // What the bar did, one line per call: "WM_CHAR <window> <code>" (with
+  // "given up", and how long after, when no answer came),
   // "SetForegroundWindow <window>", "SetFocus <window>", "SetWindowPos
   // <window> <after> <flags>", where a window is named by its class.
   std::vector<std::string> log;
   std::vector<SentKey> keys;
+  int sendInputCalls = 0;
   // The rounds of message handling so far, as the application counts them.
   std::function<int()> messageRounds;
   // How the keyboard layout maps a virtual key to its scan code.
@@ -63,6 +69,7 @@ class SimDesktop {
   HWND FindTopLevel(std::u16string_view className, std::u16string_view caption) const;
   void EnumChildren(HWND parent, const std::function<bool(HWND)>& visit) const;
   bool Visible(HWND window) const;
+  bool Hung(HWND window) const;
   std::string NameOf(HWND window) const;
 
  private:

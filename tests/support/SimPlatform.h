@@ -49,6 +49,12 @@ class SimPlatform : public platform::IPlatform {
   std::vector<ShowCall> showCalls;
   SimDesktop desktop;
   SimAutomation automation;
+  // The per-user registry: values by "key\\name"; writes fail while
+  // `registryWritable` is false. And the program's command line.
+  std::map<std::u16string, platform::RegistryValue> registry;
+  bool registryWritable = true;
+  int registryWrites = 0;
+  std::u16string commandLine = u"quorbel.exe";
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -71,8 +77,11 @@ class SimPlatform : public platform::IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override { return desktop.Visible(window); }
-  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) override;
+  // A hung window answers nothing: the send gives up at once when told to
+  // give up on hung windows, after its time-out otherwise.
+  bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam, std::uint32_t flags,
+                           std::uint32_t timeout) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
   HWND GetThreadFocusWindow(HWND window) override;
@@ -80,6 +89,13 @@ class SimPlatform : public platform::IPlatform {
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::optional<platform::RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                          std::u16string_view valueName) override;
+  bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                        std::uint32_t value) override;
+  std::u16string GetCommandLineW() override { return commandLine; }
+  static std::u16string RegistryPath(std::u16string_view subKey, std::u16string_view valueName);
+
   std::unique_ptr<platform::IAutomationObject> CreateOleObject(
       std::u16string_view progId) override {
     return automation.Create(progId);

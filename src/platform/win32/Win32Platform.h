@@ -25,8 +25,9 @@ class Win32Platform : public IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override;
-  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) override;
+  bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam, std::uint32_t flags,
+                           std::uint32_t timeout) override;
   bool SetForegroundWindow(HWND window) override;
   HWND SetFocus(HWND window) override;
   HWND GetThreadFocusWindow(HWND window) override;
@@ -34,6 +35,11 @@ class Win32Platform : public IPlatform {
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                std::u16string_view valueName) override;
+  bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                        std::uint32_t value) override;
+  std::u16string GetCommandLineW() override;
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
 };

@@ -17,7 +17,7 @@ static_assert(offsetof(Input, ki.time) == offsetof(INPUT, ki.time));
 static_assert(offsetof(Input, ki.dwExtraInfo) == offsetof(INPUT, ki.dwExtraInfo));
 static_assert(kInputKeyboard == INPUT_KEYBOARD && kKeyEventFKeyUp == KEYEVENTF_KEYUP);
 static_assert(kVkMenu == VK_MENU && kVkNumpad0 == VK_NUMPAD0 && kMapVkVkToVsc == MAPVK_VK_TO_VSC);
-static_assert(kWmChar == WM_CHAR);
+static_assert(kWmChar == WM_CHAR && kSmtoAbortIfHung == SMTO_ABORTIFHUNG);
 static_assert(kSwpNoSize == SWP_NOSIZE && kSwpNoMove == SWP_NOMOVE &&
               kSwpNoActivate == SWP_NOACTIVATE);
 
@@ -79,9 +79,10 @@ bool Win32Platform::IsWindowVisible(HWND window) {
   return ::IsWindowVisible(window) != FALSE;
 }
 
-std::intptr_t Win32Platform::SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                                          std::intptr_t lParam) {
-  return ::SendMessageW(window, message, wParam, lParam);
+bool Win32Platform::SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                        std::intptr_t lParam, std::uint32_t flags,
+                                        std::uint32_t timeout) {
+  return ::SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout, nullptr) != 0;
 }
 
 bool Win32Platform::SetForegroundWindow(HWND window) {

@@ -68,6 +68,10 @@ class ControlWindow final : public IWindowPeer {
   LRESULT Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TMouseMessage mouse);
   LRESULT MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  // A right press at a screen point on a form's client area that answers as
+  // its title bar: a right press on the form or its windowless child there.
+  // False, and nothing done, outside the client area.
+  bool CaptionRightPress(LPARAM lParam);
   // The control the mouse acts on at a client point: the one that took the
   // left press until its release, else a windowless child there, else this one.
   TControl& MouseTarget(TPoint point) const;

@@ -5,9 +5,10 @@
 #   e2e-env.sh stop STATE_DIR
 #
 # start brings up Xvfb on a free display with openbox on it, a win64 Wine
-# prefix (created once, reused afterwards) served by a persistent wineserver,
-# and with --win32 also a win32 prefix for the 32-bit product (slow: 32-bit
-# Wine may run under qemu). It records every process it starts in
+# prefix served by a persistent wineserver, and with --win32 also a win32
+# prefix (slow: 32-bit Wine may run under qemu). The prefixes are this
+# environment's own copies of the ones cmake/wine-prefix.sh creates once per
+# user, made on the first start and reused afterwards. It records every process it starts in
 # STATE_DIR/pids and writes STATE_DIR/env.sh, which the wine*-run.sh
 # emulators and the tests source. stop ends exactly those processes, and
 # with the wineservers the Windows programs still running in the prefixes.
@@ -17,6 +18,9 @@ set -euo pipefail
 readonly wine64=/usr/lib/wine/wine64
 readonly wine32=/usr/lib/wine/wine
 readonly wineserver=/usr/lib/wine/wineserver64
+export WINESERVER=$wineserver
+wine_prefix=$(cd "$(dirname "$0")/../../../cmake" && pwd)/wine-prefix.sh
+readonly wine_prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
@@ -85,34 +89,11 @@ window_manager_running() {
   DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# settle PREFIX SECONDS: waits for the Wine processes of the prefix to end
-# and ends those still running after SECONDS. wineserver saves the registry
-# when it exits either way.
-settle() {
-  WINEPREFIX=$1 timeout "$2" "$wineserver" -w ||
-    { WINEPREFIX=$1 "$wineserver" -k && WINEPREFIX=$1 "$wineserver" -w; }
-}
-
-# prepare_prefix NAME LOADER WINEARCH: creates the prefix once. Under qemu
-# the first program in a new prefix may give up waiting for Wine to set it
-# up, which goes on; what counts is that a program runs once the setup is
-# over. The marker is written only then, so an interrupted creation is
-# redone. The crash debugger is kept from starting during the setup: under
-# qemu it would hold the setup for many minutes.
+# prepare_prefix NAME KIND: makes STATE_DIR/NAME a prefix of the kind
+# (win64 or win32) of this environment's own, copied from the pristine one
+# created once per user (cmake/wine-prefix.sh). Kept afterwards.
 prepare_prefix() {
-  local loader=$2 arch=$3 prefix=$state/$1 log=$logs/wineboot-$1.log
-  local overrides="$WINEDLLOVERRIDES;winedbg.exe=d"
-  [ -e "$prefix/.quorbel-ready" ] && return 0
-  rm -rf "$prefix"
-  echo "e2e-env: creating the Wine prefix $prefix" >&2
-  WINEPREFIX=$prefix WINEARCH=$arch WINEDLLOVERRIDES=$overrides DISPLAY=$display \
-    "$loader" wineboot -i 9>&- </dev/null >"$log" 2>&1 ||
-    echo "e2e-env: wineboot gave up waiting; the setup goes on" >&2
-  settle "$prefix" 1800 || die "the Wine processes of $prefix do not end"
-  WINEPREFIX=$prefix WINEDLLOVERRIDES=$overrides DISPLAY=$display "$loader" cmd.exe /c exit 9>&- \
-    </dev/null >>"$log" 2>&1 || die "Wine cannot run programs in $prefix (see $log)"
-  settle "$prefix" 60 || die "the Wine processes of $prefix do not end"
-  touch "$prefix/.quorbel-ready"
+  bash "$wine_prefix" copy "$2" "$state/$1" 9>&- </dev/null || die "no Wine prefix $state/$1"
 }
 
 # serve_prefix NAME LOADER: a persistent wineserver for the prefix, then one
@@ -150,11 +131,11 @@ start() {
   else
     stop
     start_display
-    prepare_prefix prefix64 "$wine64" win64
+    prepare_prefix prefix64 win64
     serve_prefix prefix64 "$wine64"
   fi
   if $want_win32 && ! pid_alive "$pids/wineserver-prefix32"; then
-    prepare_prefix prefix32 "$wine32" win32
+    prepare_prefix prefix32 win32
     serve_prefix prefix32 "$wine32"
   fi
   write_env

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Checks the release archives in DIST (default dist/): each holds quorbel.exe,
+# LICENSE and the four read-mes; each quorbel.exe is of its architecture,
+# imports only DLLs that are part of Windows (the C++ runtime, libgcc and
+# winpthreads are linked in, never shipped beside it), carries an icon, a
+# version resource and a manifest, and shows the version its archive's name
+# carries; SHA256SUMS matches the archives.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+dist=${1:-dist}
+
+# DLLs that every supported Windows has in its system folder.
+windows_dlls=(advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll
+  ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll)
+# Resource types (winuser.h): RT_ICON 3, RT_GROUP_ICON 14, RT_VERSION 16, RT_MANIFEST 24.
+resource_types="0x000003 0x00000e 0x000010 0x000018"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# utf16_pattern TEXT: a grep -P pattern for TEXT (ASCII) in UTF-16LE.
+utf16_pattern() {
+  local text=$1 pattern="" i
+  for ((i = 0; i < ${#text}; i++)); do
+    pattern+="\\x{$(printf '%02x' "'${text:i:1}")}\\x00"
+  done
+  echo "$pattern"
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+archives=("$dist"/quorbel-*-win32.zip "$dist"/quorbel-*-win64.zip)
+for zip in "${archives[@]}"; do
+  [ -f "$zip" ] || { fail "no archive $zip"; continue; }
+  base=$(basename "$zip" .zip)
+  arch=${base##*-}
+  version=${base#quorbel-}
+  version=${version%-"$arch"}
+  case $arch in
+    win32) format=pei-i386 objdump=i686-w64-mingw32-objdump ;;
+    win64) format=pei-x86-64 objdump=x86_64-w64-mingw32-objdump ;;
+  esac
+
+  listed=$(unzip -Z1 "$zip" | tr '\n' ' ')
+  expected="$base/LEAME.txt $base/LEGGIMI.txt $base/LICENSE $base/LISEZMOI.txt $base/README.txt $base/quorbel.exe "
+  [ "$listed" = "$expected" ] || fail "$zip lists '$listed', expected '$expected'"
+
+  unzip -q -d "$work/$arch" "$zip"
+  exe=$work/$arch/$base/quorbel.exe
+  [ -f "$exe" ] || continue
+  headers=$("$objdump" -p "$exe")
+  grep -q "file format $format\$" <<<"$headers" || fail "$base: quorbel.exe is not $format"
+
+  imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
+  [ -n "$imports" ] || fail "$base: quorbel.exe imports no DLL at all"
+  echo "$base imports: $(tr '\n' ' ' <<<"$imports")"
+  for dll in $imports; do
+    [[ " ${windows_dlls[*]} " == *" $dll "* ]] || fail "$base: quorbel.exe needs $dll, which Windows does not have"
+  done
+
+  # The resource types are the entries of the resource directory's first level.
+  types=$(sed -n '/Resource Directory section/,$p' <<<"$headers" |
+    sed -n 's/^[0-9a-f]\{3\}   Entry: ID: \(0x[0-9a-f]*\),.*/\1/p' | tr '\n' ' ')
+  for type in $resource_types; do
+    [[ " $types" == *" $type "* ]] || fail "$base: quorbel.exe lacks resource type $type (has: $types)"
+  done
+  if ! grep -qaP "$(utf16_pattern "Ver $version")" "$exe"; then
+    fail "$base: quorbel.exe does not show the version $version"
+  fi
+  grep -qaF 'requestedExecutionLevel level="asInvoker"' "$exe" ||
+    fail "$base: quorbel.exe's manifest does not ask to run at the invoking user's level"
+  grep -qa "S.t.r.i.n.g.F.i.l.e.I.n.f.o" "$exe" || fail "$base: quorbel.exe's version resource has no strings"
+done
+
+(cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match the archives"
+
+if [ "$failures" -ne 0 ]; then
+  echo "release archives: 0 passed, $failures failed"
+  exit 1
+fi
+echo "release archives: ${#archives[@]} passed, 0 failed"
