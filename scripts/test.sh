@@ -2,7 +2,8 @@
 # Builds every configuration and runs every test: the unit tests natively
 # (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
 # build's unit, toolkit and end-to-end tests, and the 32-bit product's unit
-# tests and end-to-end smoke test.
+# tests and end-to-end smoke test; last a short smoke run of the performance
+# bench (bench/run.sh --smoke), which prints figures and judges none.
 #
 # Where this kernel cannot execute 32-bit x86 code, 32-bit Wine runs under
 # qemu-i386 and every program start takes about a minute: the 32-bit product
@@ -33,4 +34,5 @@ for preset in "${tested[@]}"; do
   echo "== test $preset"
   ctest --preset "$preset" || status=1
 done
+echo "== bench smoke" && { bash bench/run.sh --smoke || status=1; }
 exit $status
