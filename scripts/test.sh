@@ -2,8 +2,10 @@
 # Builds every configuration and runs every test: the unit tests natively
 # (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
 # build's unit, toolkit and end-to-end tests, and the 32-bit product's unit
-# tests and end-to-end smoke test; then the code hygiene checks and the
-# release archives (contents, imports, two builds compared).
+# tests and end-to-end smoke test; then the fuzzers briefly, the native unit
+# tests under valgrind, the code hygiene checks, the release archives
+# (contents, imports, two builds compared) and last a short smoke run of the
+# performance bench (bench/run.sh --smoke), which prints figures and judges none.
 #
 # Where this kernel cannot execute 32-bit x86 code, 32-bit Wine runs under
 # qemu-i386 and every 32-bit program start takes tens of seconds: the 32-bit
@@ -47,4 +49,5 @@ bash tests/hygiene/check.sh || status=1
 echo "== release archives"
 bash tests/release/reproducible.sh || status=1
 bash tests/release/check-archives.sh || status=1
+echo "== bench smoke" && { bash bench/run.sh --smoke || status=1; }
 exit $status
