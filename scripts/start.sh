@@ -114,9 +114,21 @@ about_window() {
 
 shows_about_window() { [ -n "$(about_window)" ]; }
 
+# no_window_left SECONDS: waits until no window of quorbel.exe is on screen:
+# the window of a program just ended stays there for a moment.
+no_window_left() {
+  local deadline=$((SECONDS + $1))
+  while shows_about_window; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # settled WINDOW SHOT: takes a screenshot of WINDOW into SHOT and succeeds once
 # it is the same as the one taken before: the window has finished painting.
 settled() {
+  # import asks for a click on a window when given none.
+  [ -n "$1" ] || return 1
   import -window "$1" "$2.new.png" 2>/dev/null || return 1
   if [ -e "$2" ] && cmp -s <(convert "$2" rgb:-) <(convert "$2.new.png" rgb:-); then
     rm -f "$2.new.png"
@@ -132,12 +144,18 @@ for locale in fr_FR it_IT es_ES en_US; do
   env -u LANGUAGE LC_ALL="$locale.UTF-8" "$loader" "$exe" &
   program=$!
   if ! poll 300 shows_about_window; then
-    echo "quorbel.exe did not show its About window in $locale." >&2
+    if kill -0 "$program" 2>/dev/null; then
+      echo "quorbel.exe did not show its About window in $locale within 300 seconds." >&2
+    else
+      wait "$program" && status=0 || status=$?
+      echo "quorbel.exe ended with status $status before it showed its About window in $locale." >&2
+    fi
     exit 1
   fi
   shot=$shots/about-${locale%_*}.png
   rm -f "$shot"
-  if ! poll 60 settled "$(about_window)" "$shot"; then
+  window=$(about_window)
+  if ! poll 60 settled "$window" "$shot"; then
     echo "The About window in $locale did not finish painting." >&2
     exit 1
   fi
@@ -145,4 +163,8 @@ for locale in fr_FR it_IT es_ES en_US; do
   kill "$program"
   wait "$program" 2>/dev/null || true
   program=""
+  if ! no_window_left 60; then
+    echo "The About window in $locale stayed on screen after quorbel.exe ended." >&2
+    exit 1
+  fi
 done
