@@ -92,6 +92,9 @@ class HeadlessBackend : public ui::IBackend {
   // runs at every round, once the round is counted.
   std::function<void()> duringMessages;
 
+  // Every title the application's window was given, in order.
+  std::vector<std::u16string> titles;
+
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;
   int clipboardWrites = 0;
