@@ -21,6 +21,10 @@ struct LanguageCase {
   std::array<std::u16string, 3> paragraphs;  // P1 to P3; P4 is ours
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.code << ", locale " << ::testing::PrintToString(c.localeName);
+}
+
 const LanguageCase kLanguages[] = {
     {"fr",
      u"Français (France)",

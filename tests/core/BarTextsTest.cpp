@@ -39,6 +39,10 @@ struct LanguageCase {
   std::u16string_view hintOfCell1;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << "locale " << ::testing::PrintToString(c.localeName);
+}
+
 class BarTextsAfterStart : public headless::BarFixture,
                            public ::testing::WithParamInterface<LanguageCase> {};
 

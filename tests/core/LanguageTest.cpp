@@ -13,6 +13,10 @@ struct NameCase {
   std::u16string code;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.name) << " -> " << ::testing::PrintToString(c.code);
+}
+
 class LanguageFromName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(LanguageFromName, PrefixOfTheLowerCasedNameDecides) {

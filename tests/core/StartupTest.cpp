@@ -55,10 +55,9 @@ TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
 }
 
 TEST_F(BarFixture, ApplicationTitleIsTheEnglishTitleUntilTheBarIsCreated) {
-  application = std::make_unique<ui::TApplication>(backend);
-  application->SetTitle(u"Quorbel - Russian");
-  EXPECT_EQ(application->Title(), u"Quorbel - Russian");
   StartWithLocaleName(u"Italiano");
+  EXPECT_EQ(backend.titles,
+            (std::vector<std::u16string>{u"Quorbel - Russian", u"Quorbel - Russo"}));
   EXPECT_EQ(application->Title(), u"Quorbel - Russo");
   EXPECT_EQ(application->MainForm(), fm_Main);
   EXPECT_EQ(fm_Main->Caption(), barState.strTitle);

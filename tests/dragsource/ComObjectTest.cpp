@@ -64,6 +64,10 @@ struct OleObjectCase {
   const com::IID* own;
 };
 
+void PrintTo(const OleObjectCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OleObjectIdentity : public ::testing::TestWithParam<OleObjectCase> {};
 
 // Each object answers IUnknown and its own interface, on one count, with an

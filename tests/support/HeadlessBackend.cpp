@@ -110,7 +110,7 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
       : backend_(backend), app_(app), handle_(backend.Register(nullptr)) {}
   ~HeadlessApplicationPeer() override { backend_.Unregister(handle_); }
   HWND Handle() const override { return handle_; }
-  void TitleChanged() override {}
+  void TitleChanged() override { backend_.titles.push_back(app_.Title()); }
   void Show() override { backend_.Window(handle_)->shown = true; }
   void Run() override {}
   void Terminate() override {}

@@ -106,6 +106,9 @@ class HeadlessBackend : public ui::IBackend {
   int popupPick = -1;
   std::function<void()> whilePopupShown;
 
+  // Every title the application's window was given, in order.
+  std::vector<std::u16string> titles;
+
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;
   int clipboardWrites = 0;
