@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <iostream>
@@ -85,13 +86,20 @@ std::wstring CaseToggled(std::wstring text) {
   return text;
 }
 
-struct Counts {
-  int clicks = 0;
-  int drops = 0;
-  int rightPresses = 0;
-  int turns = 0;
-  int sizeSteps = 0;
+using Clock = std::chrono::steady_clock;
+
+// How many actions of a kind were done, and the time they took.
+struct Tally {
+  int done = 0;
+  Clock::duration took{};
 };
+
+std::string Seconds(Clock::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s",
+                std::chrono::duration_cast<std::chrono::duration<double>>(d).count());
+  return text;
+}
 
 class Soak : public TypingBar {
  protected:
@@ -106,20 +114,32 @@ class Soak : public TypingBar {
   }
 
   testing::AssertionResult Do(Action action) {
+    const Clock::time_point started = Clock::now();
+    testing::AssertionResult done = testing::AssertionFailure() << "no such action";
     switch (action) {
       case Action::kClick:
-        return Click();
+        done = Click();
+        break;
       case Action::kDrag:
-        return Drag();
+        done = Drag();
+        break;
       case Action::kRightPress:
-        return RightPress();
+        done = RightPress();
+        break;
       case Action::kTurn:
-        return Turn();
+        done = Turn();
+        break;
       case Action::kSizeStep:
-        return StepSize();
+        done = StepSize();
+        break;
     }
-    return testing::AssertionFailure() << "no such action";
+    Tally& tally = tallies_[static_cast<std::size_t>(action)];
+    tally.took += Clock::now() - started;
+    if (done) ++tally.done;
+    return done;
   }
+
+  const Tally& Of(Action action) const { return tallies_[static_cast<std::size_t>(action)]; }
 
   // Another cell than the one pressed before with the same button, as two
   // presses on one spot may make a double click.
@@ -133,7 +153,6 @@ class Soak : public TypingBar {
   testing::AssertionResult Click() {
     const std::size_t cell = NextCell(kCellCount, lastLeftPress_);
     expected_ += texts_[cell];
-    ++counts_.clicks;
     return ClickTyping(cell, expected_);
   }
 
@@ -155,42 +174,55 @@ class Soak : public TypingBar {
       return testing::AssertionFailure() << "the drop of " << ToUtf8(texts_[cell]) << " gave \""
                                          << line << "\", not \"" << expected << "\"";
     }
-    ++counts_.drops;
     return WaitForTheDragToEnd();
   }
 
   testing::AssertionResult RightPress() {
     const std::size_t cell = NextCell(kLetterCount, lastRightPress_);
     texts_[cell] = CaseToggled(texts_[cell]);
-    if (auto clicked = x::Click(CellCentre(cell), x::kRightButton); !clicked) return clicked;
-    ++counts_.rightPresses;
-    const HWND text = CellTexts()[cell];
+    if (auto clicked = x::Click(CentreOf(cell), x::kRightButton); !clicked) return clicked;
+    const HWND text = cells_[cell];
     return PollUntil([&] { return inspect::TextOf(text) == texts_[cell]; }, kReactionTimeout,
                      "the cell's letter in its other case");
   }
 
   testing::AssertionResult Turn() {
     vertical_ = !vertical_;
-    ++counts_.turns;
     return KeyOnBar(L"space", BarSize(CellSize(), vertical_));
   }
 
   testing::AssertionResult StepSize() {
-    const SizeStep& step = kSizeSteps[counts_.sizeSteps % std::size(kSizeSteps)];
-    ++counts_.sizeSteps;
+    const SizeStep& step = kSizeSteps[sizeSteps_ % std::size(kSizeSteps)];
+    ++sizeSteps_;
     return KeyOnBar(step.key, BarSize(CellSize(), vertical_));
   }
 
   int CellSize() const {
-    if (counts_.sizeSteps == 0) return 24;
-    return kSizeSteps[(counts_.sizeSteps - 1) % std::size(kSizeSteps)].cell;
+    if (sizeSteps_ == 0) return 24;
+    return kSizeSteps[(sizeSteps_ - 1) % std::size(kSizeSteps)].cell;
   }
 
-  // The bar takes keys once the window manager has given it the focus.
+  // The bar takes keys once the window manager has given it the focus. It
+  // takes its new size before its cells do theirs.
   testing::AssertionResult KeyOnBar(const wchar_t* key, Size after) {
     if (auto activated = x::Activate(bar_); !activated) return activated;
     if (auto typed = x::Key(key); !typed) return typed;
-    return WaitForSize(after);
+    if (auto sized = WaitForSize(after); !sized) return sized;
+    const int cell = CellSize();
+    return PollUntil(
+        [&] {
+          const RECT bar = WindowRect(bar_);
+          for (HWND text : cells_) {
+            const RECT panel = WindowRect(GetParent(text));
+            RECT inside{};
+            if (SizeOf(panel) != Size{cell, cell} || !IntersectRect(&inside, &panel, &bar) ||
+                !EqualRect(&inside, &panel)) {
+              return false;
+            }
+          }
+          return true;
+        },
+        kReactionTimeout, "every cell in its new place and size");
   }
 
   static void Report(int round, const Footprint& f) {
@@ -200,20 +232,23 @@ class Soak : public TypingBar {
   SpyWindow dropSpy_;
   std::vector<std::wstring> texts_;
   std::wstring expected_;
-  Counts counts_;
+  Tally tallies_[5];
   bool vertical_ = true;
+  std::size_t sizeSteps_ = 0;
   std::size_t lastLeftPress_ = kCellCount;
   std::size_t lastRightPress_ = kCellCount;
   std::minstd_rand random_{20261215};
 };
 
 TEST_F(Soak, EveryCharacterArrivesOnceInOrderEveryDropIsRightAndTheBarStaysFlat) {
-  const auto started = std::chrono::steady_clock::now();
+  const Clock::time_point started = Clock::now();
   const int rounds = Rounds();
   std::vector<Footprint> footprints;
   for (int round = 1; round <= rounds; ++round) {
     for (std::size_t i = 0; i < std::size(kRound); ++i) {
-      ASSERT_TRUE(Do(kRound[i])) << "round " << round << ", action " << i + 1;
+      const testing::AssertionResult done = Do(kRound[i]);
+      if (!done) SaveScreenshot("soak-failure");
+      ASSERT_TRUE(done) << "round " << round << ", action " << i + 1;
     }
     Footprint f;
     ASSERT_TRUE(ReadFootprint(f));
@@ -223,13 +258,15 @@ TEST_F(Soak, EveryCharacterArrivesOnceInOrderEveryDropIsRightAndTheBarStaysFlat)
   // A late or repeated delivery would show once a click could be due.
   ASSERT_TRUE(WaitUntilAClickIsDue());
   const std::wstring typed = Typed();
-  const auto took =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
-  std::cout << rounds << " rounds in " << took.count() << " s: " << counts_.clicks
-            << " clicks typed " << typed.size() << " characters of " << expected_.size()
-            << " sent, " << counts_.drops << " drops, " << counts_.rightPresses
-            << " right presses, " << counts_.turns << " turns, " << counts_.sizeSteps
-            << " size steps\n";
+  std::cout << rounds << " rounds in " << Seconds(Clock::now() - started) << "\n"
+            << Of(Action::kClick).done << " clicks in " << Seconds(Of(Action::kClick).took) << ": "
+            << expected_.size() << " characters sent, " << typed.size() << " in Notepad\n"
+            << Of(Action::kDrag).done << " drops in " << Seconds(Of(Action::kDrag).took) << "\n"
+            << Of(Action::kRightPress).done << " right presses in "
+            << Seconds(Of(Action::kRightPress).took) << "\n"
+            << Of(Action::kTurn).done << " turns in " << Seconds(Of(Action::kTurn).took) << "\n"
+            << Of(Action::kSizeStep).done << " size steps in "
+            << Seconds(Of(Action::kSizeStep).took) << "\n";
 
   EXPECT_EQ(typed, expected_);
   const Footprint& first = footprints.front();

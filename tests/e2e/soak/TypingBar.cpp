@@ -59,6 +59,7 @@ TypingBar::TypingBar() {
 void TypingBar::SetUp() {
   DeliveryBar::SetUp();
   if (HasFatalFailure()) return;
+  cells_ = CellTexts();
   SetWindowPos(bar_, nullptr, kBarCorner.x, kBarCorner.y, 0, 0,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
   ASSERT_TRUE(PollUntil(
@@ -102,19 +103,22 @@ std::wstring TypingBar::Typed() const {
 }
 
 std::wstring TypingBar::CellText(std::size_t cell) const {
-  return inspect::TextOf(CellTexts()[cell]);
+  return inspect::TextOf(cells_[cell]);
+}
+
+POINT TypingBar::CentreOf(std::size_t cell) const {
+  return Centre(WindowRect(cells_[cell]));
 }
 
 testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
                                                 const std::wstring& expected) const {
-  if (testing::AssertionResult clicked = x::Click(CellCentre(cell)); !clicked) return clicked;
-  const std::vector<HWND> cells = CellTexts();
+  if (testing::AssertionResult clicked = x::Click(CentreOf(cell)); !clicked) return clicked;
   std::wstring typed;
   testing::AssertionResult delivered = PollUntil(
       [&] {
         typed = Typed();
         if (typed != expected || GetForegroundWindow() != editor_) return false;
-        for (HWND text : cells) {
+        for (HWND text : cells_) {
           if (!IsWindowEnabled(text)) return false;
         }
         return true;
@@ -126,16 +130,18 @@ testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
   return delivered;
 }
 
+// One run of xdotool: its events reach the X server in order, and the
+// drag loop follows them as it would a hand's.
 testing::AssertionResult TypingBar::PressAndGlide(std::size_t cell, POINT to) const {
-  const POINT from = CellCentre(cell);
-  if (testing::AssertionResult moved = x::MoveTo(from); !moved) return moved;
-  if (testing::AssertionResult pressed = x::ButtonDown(); !pressed) return pressed;
+  const POINT from = CentreOf(cell);
+  std::vector<std::wstring> steps{L"mousemove", std::to_wstring(from.x), std::to_wstring(from.y),
+                                  L"mousedown", L"1"};
   for (int step = 1; step <= kGlideSteps; ++step) {
-    const POINT p{from.x + (to.x - from.x) * step / kGlideSteps,
-                  from.y + (to.y - from.y) * step / kGlideSteps};
-    if (testing::AssertionResult moved = x::MoveTo(p); !moved) return moved;
+    steps.insert(steps.end(),
+                 {L"mousemove", std::to_wstring(from.x + (to.x - from.x) * step / kGlideSteps),
+                  std::to_wstring(from.y + (to.y - from.y) * step / kGlideSteps)});
   }
-  return testing::AssertionSuccess();
+  return x::XDoTool(steps);
 }
 
 testing::AssertionResult TypingBar::WaitForTheDragToEnd() const {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BarFootprint.h"
 #include "DeliveryBar.h"
@@ -45,6 +46,8 @@ class TypingBar : public DeliveryBar {
 
   std::wstring Typed() const;
   std::wstring CellText(std::size_t cell) const;
+  // The middle of a cell on the screen, where it is now.
+  POINT CentreOf(std::size_t cell) const;
 
   // Clicks the cell and waits until its delivery is over: Notepad holds
   // `expected` and is in front, and the cells are enabled again.
@@ -59,6 +62,8 @@ class TypingBar : public DeliveryBar {
 
   testing::AssertionResult ReadFootprint(Footprint& footprint) const;
 
+  // The text windows of the cells, in the cells' order.
+  std::vector<HWND> cells_;
   std::unique_ptr<LaunchedProcess> notepad_;
   HWND editor_ = nullptr;
   HWND edit_ = nullptr;

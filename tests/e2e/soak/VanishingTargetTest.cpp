@@ -46,7 +46,7 @@ class VanishingTarget : public TypingBar, public testing::WithParamInterface<Van
       return doomed->WaitForExit(kReactionTimeout).has_value();
     };
 
-    ASSERT_TRUE(x::MoveTo(CellCentre(kBe)));
+    ASSERT_TRUE(x::MoveTo(CentreOf(kBe)));
     ASSERT_TRUE(x::ButtonDown());
     switch (GetParam().how) {
       case Vanishing::kClosedDuringThePress:
@@ -67,7 +67,7 @@ class VanishingTarget : public TypingBar, public testing::WithParamInterface<Van
     ASSERT_TRUE(WaitUntilAClickIsDue());
 
     ASSERT_TRUE(process_->Running());
-    for (HWND cell : CellTexts()) EXPECT_TRUE(IsWindowEnabled(cell));
+    for (HWND cell : cells_) EXPECT_TRUE(IsWindowEnabled(cell));
     // Killed right after the release, the target may still have been there
     // when the click was due.
     if (GetParam().how != Vanishing::kKilledAfterTheRelease) {
