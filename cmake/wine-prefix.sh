@@ -130,7 +130,7 @@ case $1 in
     template "$2"
     ;;
   copy)
-    [ $# -ge 3 ] && [ $# -le 4 ] || usage
+    if [ $# -lt 3 ] || [ $# -gt 4 ]; then usage; fi
     null=false
     if [ $# -eq 4 ]; then
       [ "$4" = --null-display ] || usage

@@ -8,7 +8,8 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make googletest clang-format
+  cmake g++ make googletest libbenchmark-dev clang-format
+  clang libclang-rt-14-dev valgrind
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   wine wine64 wine32:i386 qemu-user
   xvfb xdotool openbox imagemagick x11-utils xclip

@@ -113,6 +113,12 @@ void Tfm_Main::ReduceBarSize() {
   StepToPreset(target);
 }
 
+namespace {
+
+constexpr int kDefaultPixelsPerInch = 96;
+
+}  // namespace
+
 void Tfm_Main::ResizeCells() {
   const int s = barState.bytButtonSize;
   for (int k = 1; k <= kCellCount; ++k) {
@@ -122,6 +128,9 @@ void Tfm_Main::ResizeCells() {
     panel->SetWidth(s);
     ui::TFont& font = text->Font();
     font.SetHeight(s - barState.bytFontShrink);
+    // A screen that gives no pixels per inch (its query failed) counts as
+    // the usual 96.
+    if (font.PixelsPerInch() <= 0) font.SetPixelsPerInch(kDefaultPixelsPerInch);
     const int factor = RoundHalfEven(72.0 / font.PixelsPerInch());
     font.SetSize(factor * -font.Height());
     CentreCellText(*text);

@@ -5,6 +5,7 @@
 #include "core/BarTexts.h"
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
+#include "core/TypingSetting.h"
 #include "delivery/WordProbe.h"
 #include "dragsource/DragAppInterface.h"
 
@@ -107,6 +108,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   OnShow = [this](ui::TObject* sender) { FormShow(sender); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
+  BuildMenu();
 }
 
 void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
@@ -117,6 +119,8 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.bytColumnStep = 0;
 
   barState.blnWordTakesAltCodes = WordTakesAltCodes(ProbeWordVersion(os_));
+  barState.blnTypeIntoEveryWindow =
+      HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
 
   tx_x->SetVisible(false);
 
@@ -148,6 +152,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   btnEnd->SetHint(std::u16string(texts.closeWord) + barState.strTitle);
   btnMini->SetHint(std::u16string(texts.minimizeWord) + barState.strTitle);
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
+  SetMenuTexts();
 
   FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
 

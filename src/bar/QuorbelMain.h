@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
 class TKxDragDemoAppInterface;
@@ -26,6 +27,11 @@ class Tfm_Main : public ui::TForm {
   ui::TStaticText* tx_x;
   ui::TLabel* lblHead;
   ui::TBitBtn* btnChangeCase;
+  // The context menu of the bar's body.
+  ui::TPopupMenu* pmBar;
+  ui::TMenuItem* mniTypeIntoEveryWindow;
+  ui::TMenuItem* mniAbout;
+  ui::TMenuItem* mniEnd;
 
   void FormCreate(ui::TObject* Sender);
   void FormDestroy(ui::TObject* Sender);
@@ -48,6 +54,14 @@ class Tfm_Main : public ui::TForm {
   void btnAboutClick(ui::TObject* Sender);
   void AppActivate(ui::TObject* Sender);
   void AppDeactivate(ui::TObject* Sender);
+
+  // The context menu: a right press on the bar's body (the head strip or the
+  // margin; a cell takes its own right presses) opens it.
+  void FormMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
+                     int Y);
+  void mniTypeIntoEveryWindowClick(ui::TObject* Sender);
+  void mniAboutClick(ui::TObject* Sender);
+  void mniEndClick(ui::TObject* Sender);
 
   // The character cells and the change-case button.
   void tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
@@ -78,6 +92,10 @@ class Tfm_Main : public ui::TForm {
   void BuildCell(int k);
   // Binds the window's and the control buttons' events to their handlers.
   void BindEvents();
+  // Builds the context menu and binds its events; its texts come with the
+  // language.
+  void BuildMenu();
+  void SetMenuTexts();
   // Searches the descendants of a Notepad window for its edit child.
   bool FindEditChild(HWND window);
   // Gives a cell a new text, with its hint, centred in its panel.

@@ -26,6 +26,9 @@ struct BarState {
   std::int32_t intClickX = 0;
   std::int32_t intClickY = 0;
   bool blnWordTakesAltCodes = false;
+  // Windows that take neither messages nor Alt codes get the character as
+  // Unicode keys (the user's choice, or /unicode for one run).
+  bool blnTypeIntoEveryWindow = false;
   HWND hwndTarget = nullptr;
   HWND hwndEditChild = nullptr;
   std::u16string strLanguage;

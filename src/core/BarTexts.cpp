@@ -7,14 +7,30 @@
 
 namespace {
 
-constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ", u"Réduire ", u"A propos de ",
-                            u"Fermer ", u"Changer la casse (maj/min)"};
-constexpr TBarTexts kItalian{u"trascinare... (o tasti ", u"Ridurre ", u"A proposito di ",
-                             u"Chiudere ", u"Convertire in minusculo/maiuscolo"};
-constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ", u"Minimizar ", u"Acerca de ",
-                             u"Cerrar ", u"Convertir en mayúscula/minúscula"};
-constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ", u"Minimize ", u"About ", u"Close ",
-                             u"Change case (lower/upper)"};
+constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
+                            u"Réduire ",
+                            u"A propos de ",
+                            u"Fermer ",
+                            u"Changer la casse (maj/min)",
+                            u"Taper dans toutes les fenêtres"};
+constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
+                             u"Ridurre ",
+                             u"A proposito di ",
+                             u"Chiudere ",
+                             u"Convertire in minusculo/maiuscolo",
+                             u"Scrivere in tutte le finestre"};
+constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
+                             u"Minimizar ",
+                             u"Acerca de ",
+                             u"Cerrar ",
+                             u"Convertir en mayúscula/minúscula",
+                             u"Escribir en todas las ventanas"};
+constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
+                             u"Minimize ",
+                             u"About ",
+                             u"Close ",
+                             u"Change case (lower/upper)",
+                             u"Type into every window"};
 
 std::u16string Decimal(unsigned value) {
   std::u16string digits;

@@ -10,6 +10,8 @@ struct TBarTexts {
   std::u16string_view aboutWord;
   std::u16string_view closeWord;
   std::u16string_view changeCaseHint;
+  // The context menu's item that turns Unicode typing on and off.
+  std::u16string_view typeIntoEveryWindow;
 };
 
 // The bar texts of a language code (exact "fr", "it", "es", otherwise English).

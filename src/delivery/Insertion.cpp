@@ -8,6 +8,7 @@
 #include "core/BarState.h"
 #include "core/QuorbelConfig.h"
 #include "delivery/AltCode.h"
+#include "delivery/UnicodeKeys.h"
 #include "delivery/WindowQueries.h"
 
 namespace {
@@ -79,6 +80,17 @@ void Tfm_Main::InsertIntoTarget() {
     os_.SetForegroundWindow(window);
     os_.SetFocus(window);
   };
+  // Synthesized keys go to the focused window of the foreground thread: the
+  // target comes first, and the keys wait until its thread has taken the
+  // focus, which it does in its own time; keys sent before would be lost. A
+  // target that never takes it gets them anyway after a while.
+  const auto waitForFocus = [&] {
+    Application().ProcessMessagesUntil(
+        [&] {
+          return os_.GetForegroundWindow() == target && os_.GetThreadFocusWindow(target) != nullptr;
+        },
+        kFocusWait);
+  };
 
   if (target == nullptr || className == u"cabinetwclass" || className == u"explorewclass") {
     bringForward(Handle());
@@ -89,22 +101,19 @@ void Tfm_Main::InsertIntoTarget() {
     Application().ProcessMessages();
   } else if ((className == u"opusapp" && barState.blnWordTakesAltCodes) ||
              className == u"wordpadclass") {
-    // Synthesized keys go to the focused window of the foreground thread:
-    // the target comes first, and the keys wait until its thread has taken
-    // the focus, which it does in its own time; keys sent before would be
-    // lost. A target that never takes it gets them anyway after a while.
     bringForward(target);
-    Application().ProcessMessagesUntil(
-        [&] {
-          return os_.GetForegroundWindow() == target && os_.GetThreadFocusWindow(target) != nullptr;
-        },
-        kFocusWait);
+    waitForFocus();
     if (text.size() == 2) {
       SendAltCode(os_, Application(), text.substr(0, 1));
       SendAltCode(os_, Application(), text.substr(1, 1));
     } else {
       SendAltCode(os_, Application(), text);
     }
+    Application().ProcessMessages();
+  } else if (barState.blnTypeIntoEveryWindow && className != u"notepad") {
+    bringForward(target);
+    waitForFocus();
+    SendUnicodeKeys(os_, text);
     Application().ProcessMessages();
   } else {
     bringForward(target);

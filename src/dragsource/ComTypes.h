@@ -103,11 +103,20 @@ inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
 #ifndef E_INVALIDARG
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 #endif
+#ifndef E_UNEXPECTED
+inline constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);
+#endif
+#ifndef E_OUTOFMEMORY
+inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+#endif
 #ifndef OLE_E_ADVISENOTSUPPORTED
 inline constexpr HRESULT OLE_E_ADVISENOTSUPPORTED = static_cast<HRESULT>(0x80040003u);
 #endif
 #ifndef DV_E_FORMATETC
 inline constexpr HRESULT DV_E_FORMATETC = static_cast<HRESULT>(0x80040064u);
+#endif
+#ifndef DV_E_TYMED
+inline constexpr HRESULT DV_E_TYMED = static_cast<HRESULT>(0x80040069u);
 #endif
 #ifndef DRAGDROP_S_DROP
 inline constexpr HRESULT DRAGDROP_S_DROP = 0x00040100;

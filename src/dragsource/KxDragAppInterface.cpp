@@ -1,3 +1,5 @@
+#include <new>
+
 #include "dragsource/KxDragSource.h"
 #include "dragsource/TextMedium.h"
 
@@ -6,9 +8,14 @@ TKxDragAppInterface::TKxDragAppInterface(ui::TForm* AOwner, bool /*UseMonitor*/,
     : FOwnerForm(AOwner), FOleSystem(oleSystem) {}
 
 com::HRESULT TKxDragAppInterface::DoDragDrop(com::DWORD dwOKEffects, com::DWORD& dwEffect) {
-  com::IDropSource* dropSource = new TKxDropSource(this);
+  com::IDropSource* dropSource = new (std::nothrow) TKxDropSource(this);
+  if (dropSource == nullptr) return com::E_OUTOFMEMORY;
   dropSource->AddRef();
-  com::IDataObject* dataObject = new TKxDragDataObject(this);
+  com::IDataObject* dataObject = new (std::nothrow) TKxDragDataObject(this);
+  if (dataObject == nullptr) {
+    dropSource->Release();
+    return com::E_OUTOFMEMORY;
+  }
   dataObject->AddRef();
   const com::HRESULT result = FOleSystem.DoDragDrop(dataObject, dropSource, dwOKEffects, &dwEffect);
   dataObject->Release();

@@ -1,6 +1,17 @@
+#include <new>
+
+#include "dragsource/KxComCall.h"
 #include "dragsource/KxDragSource.h"
 
-TKxDragDataObject::TKxDragDataObject(TKxDragAppInterface* ADragAppInterface)
+namespace {
+
+bool TakesGlobalMemory(const com::FORMATETC& formatetc) {
+  return (formatetc.tymed & com::TYMED_HGLOBAL) != 0;
+}
+
+}  // namespace
+
+TKxDragDataObject::TKxDragDataObject(TKxDragAppInterface* ADragAppInterface) noexcept
     : FDragAppInterface(ADragAppInterface) {}
 
 com::HRESULT TKxDragDataObject::QueryInterface(const com::IID& iid, void** object) {
@@ -24,8 +35,15 @@ com::HRESULT TKxDragDataObject::GetData(com::FORMATETC* formatetc, com::STGMEDIU
   if (medium == nullptr) return com::E_POINTER;
   *medium = com::STGMEDIUM{com::TYMED_NULL, nullptr, nullptr};
   if (formatetc == nullptr) return com::E_INVALIDARG;
-  if (FDragAppInterface == nullptr) return com::DV_E_FORMATETC;
-  return FDragAppInterface->DoGetData(*formatetc, *medium);
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::DV_E_FORMATETC;
+  return KxComCall([&] {
+    if (!TakesGlobalMemory(*formatetc)) {
+      return hook->DoQueryGetData(*formatetc) == com::S_OK ? com::DV_E_TYMED : com::DV_E_FORMATETC;
+    }
+    return hook->DoGetData(*formatetc, *medium);
+  });
 }
 
 com::HRESULT TKxDragDataObject::GetDataHere(com::FORMATETC* /*formatetc*/,
@@ -35,8 +53,14 @@ com::HRESULT TKxDragDataObject::GetDataHere(com::FORMATETC* /*formatetc*/,
 
 com::HRESULT TKxDragDataObject::QueryGetData(com::FORMATETC* formatetc) {
   if (formatetc == nullptr) return com::E_INVALIDARG;
-  if (FDragAppInterface == nullptr) return com::DV_E_FORMATETC;
-  return FDragAppInterface->DoQueryGetData(*formatetc);
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::DV_E_FORMATETC;
+  return KxComCall([&] {
+    const com::HRESULT served = hook->DoQueryGetData(*formatetc);
+    if (served != com::S_OK) return served;
+    return TakesGlobalMemory(*formatetc) ? com::S_OK : com::DV_E_TYMED;
+  });
 }
 
 com::HRESULT TKxDragDataObject::GetCanonicalFormatEtc(com::FORMATETC* formatetcIn,
@@ -58,7 +82,9 @@ com::HRESULT TKxDragDataObject::EnumFormatEtc(com::DWORD dwDirection,
   if (enumFormatEtc == nullptr) return com::E_POINTER;
   *enumFormatEtc = nullptr;
   if (dwDirection != com::DATADIR_GET) return com::E_NOTIMPL;
-  com::IEnumFORMATETC* enumerator = new TKxDragEnumFormatEtc(FDragAppInterface);
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  com::IEnumFORMATETC* enumerator = new (std::nothrow) TKxDragEnumFormatEtc(FDragAppInterface);
+  if (enumerator == nullptr) return com::E_OUTOFMEMORY;
   enumerator->AddRef();
   *enumFormatEtc = enumerator;
   return com::S_OK;

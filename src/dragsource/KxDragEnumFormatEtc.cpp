@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <cstdint>
+#include <new>
 
+#include "dragsource/KxComCall.h"
 #include "dragsource/KxDragSource.h"
 
-TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface)
+TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface) noexcept
     : FDragAppInterface(ADragAppInterface) {}
+
+TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(const TKxHookLink& link) noexcept
+    : FDragAppInterface(link) {}
 
 com::HRESULT TKxDragEnumFormatEtc::QueryInterface(const com::IID& iid, void** object) {
   return TKxInterfacedObject::QueryInterface(iid, object);
@@ -28,29 +34,39 @@ com::HRESULT TKxDragEnumFormatEtc::Next(com::ULONG CountRequested, com::FORMATET
                                         com::ULONG* PCountFetched) {
   if (FormatEtcArray == nullptr) return com::E_POINTER;
   if (PCountFetched == nullptr && CountRequested > 1) return com::E_INVALIDARG;
-  if (FDragAppInterface == nullptr) return com::S_FALSE;
-  com::ULONG delivered = 0;
-  while (delivered < CountRequested && FDragAppInterface->GetFormatCount() > FIndex) {
-    FDragAppInterface->GetFormatEtc(FIndex, FormatEtcArray[delivered]);
-    ++FIndex;
-    ++delivered;
-  }
-  if (PCountFetched != nullptr) *PCountFetched = delivered;
-  return delivered == CountRequested ? com::S_OK : com::S_FALSE;
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::S_FALSE;
+  return KxComCall([&] {
+    com::ULONG delivered = 0;
+    while (delivered < CountRequested && hook->GetFormatCount() > FIndex) {
+      hook->GetFormatEtc(FIndex, FormatEtcArray[delivered]);
+      ++FIndex;
+      ++delivered;
+    }
+    if (PCountFetched != nullptr) *PCountFetched = delivered;
+    return delivered == CountRequested ? com::S_OK : com::S_FALSE;
+  });
 }
 
 // The new position is worked out in 64 bits, so that no count can wrap it
-// around; past the end it stops at the end.
+// around; past the end it stops at the end, and at 0 for a hook that
+// answers a negative count, so that the hook is never asked for a format
+// at a negative position once its count grows.
 com::HRESULT TKxDragEnumFormatEtc::Skip(com::ULONG count) {
-  if (FDragAppInterface == nullptr) return com::S_FALSE;
-  const std::int64_t position = std::int64_t{FIndex} + count;
-  const std::int32_t formatCount = FDragAppInterface->GetFormatCount();
-  if (formatCount >= position) {
-    FIndex = static_cast<std::int32_t>(position);
-    return com::S_OK;
-  }
-  FIndex = formatCount;
-  return com::S_FALSE;
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::S_FALSE;
+  return KxComCall([&] {
+    const std::int64_t position = std::int64_t{FIndex} + count;
+    const std::int32_t formatCount = hook->GetFormatCount();
+    if (formatCount >= position) {
+      FIndex = static_cast<std::int32_t>(position);
+      return com::S_OK;
+    }
+    FIndex = std::max(formatCount, std::int32_t{0});
+    return com::S_FALSE;
+  });
 }
 
 com::HRESULT TKxDragEnumFormatEtc::Reset() {
@@ -61,7 +77,9 @@ com::HRESULT TKxDragEnumFormatEtc::Reset() {
 com::HRESULT TKxDragEnumFormatEtc::Clone(com::IEnumFORMATETC** enumerator) {
   if (enumerator == nullptr) return com::E_POINTER;
   *enumerator = nullptr;
-  com::IEnumFORMATETC* clone = new TKxDragEnumFormatEtc(FDragAppInterface);
+  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
+  com::IEnumFORMATETC* clone = new (std::nothrow) TKxDragEnumFormatEtc(FDragAppInterface);
+  if (clone == nullptr) return com::E_OUTOFMEMORY;
   clone->AddRef();
   *enumerator = clone;
   return com::S_OK;

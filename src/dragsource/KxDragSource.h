@@ -2,11 +2,20 @@
 // enumerator, which forward every question of a drag to one application
 // hook object, the hook class with its defaults, and the start-up and
 // shutdown steps of OLE.
+//
+// No exception leaves a method of the OLE objects: one that cannot make a
+// new object answers E_OUTOFMEMORY, and an exception from the hook becomes
+// E_OUTOFMEMORY (a failed allocation) or E_UNEXPECTED (anything else). The
+// objects may outlive their hook (a drop target may keep the data object or
+// an enumerator): once it is destroyed, every call that would need it
+// answers E_UNEXPECTED, and the drop source cancels.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "dragsource/ComTypes.h"
+#include "dragsource/KxHookLink.h"
 #include "dragsource/KxMonOLE.h"
 #include "platform/OleSystem.h"
 #include "ui/TForm.h"
@@ -15,8 +24,8 @@ class TKxDragAppInterface;
 
 class TKxDropSource : public TKxMonInterfacedObject, public com::IDropSource {
  public:
-  // `ADragAppInterface` may be null; it must outlive this object otherwise.
-  explicit TKxDropSource(TKxDragAppInterface* ADragAppInterface);
+  // `ADragAppInterface` may be null.
+  explicit TKxDropSource(TKxDragAppInterface* ADragAppInterface) noexcept;
 
   com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
   com::ULONG KX_STDCALL AddRef() override;
@@ -30,13 +39,16 @@ class TKxDropSource : public TKxMonInterfacedObject, public com::IDropSource {
   void* GetInterface(const com::IID& iid) override;
 
  private:
-  TKxDragAppInterface* FDragAppInterface;
+  TKxHookLink FDragAppInterface;
 };
 
+// GetData and QueryGetData answer DV_E_TYMED for a request that the hook
+// would serve but whose media leave out global memory, the only medium the
+// data comes in.
 class TKxDragDataObject : public TKxMonInterfacedObject, public com::IDataObject {
  public:
-  // `ADragAppInterface` may be null; it must outlive this object otherwise.
-  explicit TKxDragDataObject(TKxDragAppInterface* ADragAppInterface);
+  // `ADragAppInterface` may be null.
+  explicit TKxDragDataObject(TKxDragAppInterface* ADragAppInterface) noexcept;
 
   com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
   com::ULONG KX_STDCALL AddRef() override;
@@ -60,14 +72,15 @@ class TKxDragDataObject : public TKxMonInterfacedObject, public com::IDataObject
   void* GetInterface(const com::IID& iid) override;
 
  private:
-  TKxDragAppInterface* FDragAppInterface;
+  TKxHookLink FDragAppInterface;
 };
 
 class TKxDragEnumFormatEtc : public TKxMonInterfacedObject, public com::IEnumFORMATETC {
  public:
-  // Starts at position 0. `ADragAppInterface` may be null; it must outlive
-  // this object otherwise.
-  explicit TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface);
+  // Starts at position 0. `ADragAppInterface` may be null.
+  explicit TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface) noexcept;
+  // Starts at position 0 with the hook of `link`, gone or not.
+  explicit TKxDragEnumFormatEtc(const TKxHookLink& link) noexcept;
 
   com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
   com::ULONG KX_STDCALL AddRef() override;
@@ -85,7 +98,7 @@ class TKxDragEnumFormatEtc : public TKxMonInterfacedObject, public com::IEnumFOR
  private:
   // The position of the next format to hand out.
   std::int32_t FIndex = 0;
-  TKxDragAppInterface* FDragAppInterface;
+  TKxHookLink FDragAppInterface;
 };
 
 // The application's side of a drag: every answer the OLE objects give comes
@@ -104,7 +117,8 @@ class TKxDragAppInterface {
   Tfm_OLEMonitor* fm_OLEMonitor() const { return Ffm_OLEMonitor; }
 
   // Runs one drag with a fresh drop source and data object; the system
-  // writes the final effect into `dwEffect`. Returns the system's answer.
+  // writes the final effect into `dwEffect`. Returns the system's answer,
+  // or E_OUTOFMEMORY with no drag when the objects cannot be made.
   virtual com::HRESULT DoDragDrop(com::DWORD dwOKEffects, com::DWORD& dwEffect);
   virtual com::HRESULT DoQueryContinueDrag(com::BOOL fEscapePressed, com::DWORD grfKeyState);
   virtual com::HRESULT DoGiveFeedback(com::DWORD dwEffect);
@@ -118,6 +132,11 @@ class TKxDragAppInterface {
   ui::TForm* FOwnerForm;
   Tfm_OLEMonitor* Ffm_OLEMonitor = nullptr;
   platform::IOleSystem& FOleSystem;
+
+ private:
+  friend class TKxHookLink;
+  // Held by this hook alone: the links of its objects see it expire.
+  std::shared_ptr<const int> FAlive = std::make_shared<const int>(0);
 };
 
 // OLE for the calling thread: the first start-up initialises it, and the

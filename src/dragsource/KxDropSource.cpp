@@ -1,6 +1,7 @@
+#include "dragsource/KxComCall.h"
 #include "dragsource/KxDragSource.h"
 
-TKxDropSource::TKxDropSource(TKxDragAppInterface* ADragAppInterface)
+TKxDropSource::TKxDropSource(TKxDragAppInterface* ADragAppInterface) noexcept
     : FDragAppInterface(ADragAppInterface) {}
 
 com::HRESULT TKxDropSource::QueryInterface(const com::IID& iid, void** object) {
@@ -21,11 +22,13 @@ void* TKxDropSource::GetInterface(const com::IID& iid) {
 }
 
 com::HRESULT TKxDropSource::QueryContinueDrag(com::BOOL fEscapePressed, com::DWORD grfKeyState) {
-  if (FDragAppInterface == nullptr) return com::DRAGDROP_S_CANCEL;
-  return FDragAppInterface->DoQueryContinueDrag(fEscapePressed, grfKeyState);
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::DRAGDROP_S_CANCEL;
+  return KxComCall([&] { return hook->DoQueryContinueDrag(fEscapePressed, grfKeyState); });
 }
 
 com::HRESULT TKxDropSource::GiveFeedback(com::DWORD dwEffect) {
-  if (FDragAppInterface == nullptr) return com::DRAGDROP_S_USEDEFAULTCURSORS;
-  return FDragAppInterface->DoGiveFeedback(dwEffect);
+  TKxDragAppInterface* hook = FDragAppInterface.Get();
+  if (hook == nullptr) return com::DRAGDROP_S_USEDEFAULTCURSORS;
+  return KxComCall([&] { return hook->DoGiveFeedback(dwEffect); });
 }

@@ -10,7 +10,8 @@
 // Fills `medium` with a new block holding `text` in format `cfFormat`,
 // terminated by a zero character, and answers S_OK; the receiver owns the
 // block. `medium.tymed` is TYMED_HGLOBAL from the start; when no block can
-// be made the handle stays null and the answer is DV_E_FORMATETC, as it is
-// for any other format, which leaves the medium alone.
+// be made or the ANSI conversion fails, the handle stays null and the
+// answer is DV_E_FORMATETC, as it is for any other format, which leaves the
+// medium alone. Throws nothing.
 com::HRESULT BuildTextMedium(platform::IOleSystem& oleSystem, com::CLIPFORMAT cfFormat,
                              std::u16string_view text, com::STGMEDIUM& medium);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ inline constexpr std::uint32_t kSwpNoActivate = 0x0010;
 // Synthesized keyboard input.
 inline constexpr std::uint32_t kInputKeyboard = 1;
 inline constexpr std::uint32_t kKeyEventFKeyUp = 0x0002;
+// The key's wScan is a UTF-16 code unit typed as such; wVk is 0.
+inline constexpr std::uint32_t kKeyEventFUnicode = 0x0004;
 inline constexpr std::uint16_t kVkMenu = 0x12;
 inline constexpr std::uint16_t kVkNumpad0 = 0x60;
 inline constexpr std::uint32_t kMapVkVkToVsc = 0;
@@ -76,6 +79,13 @@ struct Input {
   };
 };
 static_assert(sizeof(void*) != 4 || sizeof(Input) == 28);
+
+// A registry value as stored: its type (REG_DWORD is 4) and its bytes.
+inline constexpr std::uint32_t kRegDword = 4;
+struct RegistryValue {
+  std::uint32_t type;
+  std::vector<std::uint8_t> data;
+};
 
 // Late-bound automation (IDispatch). Every operation that fails throws
 // AutomationError.
@@ -159,6 +169,17 @@ class IPlatform {
   // Synthesized input and the keyboard layout.
   virtual std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) = 0;
   virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;
+
+  // The settings kept per user under HKEY_CURRENT_USER. Reading gives the
+  // value with its type and bytes, none when the key or the value is missing
+  // or cannot be read; writing creates the key when needed and stores a
+  // REG_DWORD, and says whether that worked.
+  virtual std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                        std::u16string_view valueName) = 0;
+  virtual bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                                std::uint32_t value) = 0;
+  // The command line the process was started with, the program's name first.
+  virtual std::u16string GetCommandLineW() = 0;
 
   // Automation: the object of a ProgID (in-process or local server), asked
   // for IDispatch; and VarI4FromStr under the user's default locale. Both

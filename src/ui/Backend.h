@@ -16,6 +16,7 @@ namespace ui {
 
 class TApplication;
 class TForm;
+class TPopupMenu;
 class TTimer;
 class TWinControl;
 
@@ -31,6 +32,9 @@ class IWindowPeer {
   virtual void Repaint() = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
+  // Whether the window is on the screen: it and every window it lies in are
+  // shown. A form that disappeared with its minimised application is not.
+  virtual bool Showing() const = 0;
   // What the window system answers by default for a point on the screen.
   virtual int DefaultHitTest(TPoint screenPoint) = 0;
   // A point of the window's client area in screen coordinates.
@@ -98,6 +102,10 @@ class IBackend {
   // Outer size of a form whose client area has the given size.
   virtual TSize OuterSizeForClient(const TForm& form, TSize client) = 0;
   virtual void SetScreenCursor(TCursor cursor) = 0;
+  // Shows a context menu for the window `owner` with its corner at a screen
+  // point until the user picks an item or dismisses it; the index of the
+  // item picked, -1 for none.
+  virtual int TrackPopupMenu(const TPopupMenu& menu, TPoint screenPoint, HWND owner) = 0;
 };
 
 }  // namespace ui

@@ -175,8 +175,10 @@ void TWinControl::SetTabStop(bool value) {
   Changed(TChange::Style);
 }
 
+// Only a window on the screen takes the focus: a hidden one would hold the
+// keyboard out of sight, and its form would become the active window again.
 void TWinControl::SetFocus() {
-  if (peer_) peer_->SetFocus();
+  if (peer_ && peer_->Showing()) peer_->SetFocus();
 }
 
 bool TWinControl::Focused() const {

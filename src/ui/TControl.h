@@ -141,6 +141,8 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value);
 
+  // Gives the control the keyboard focus when its window is on the screen;
+  // otherwise nothing happens.
   void SetFocus();
   bool Focused() const;
   // A point of the control's client area in screen coordinates.

@@ -134,6 +134,14 @@ TEST_F(BarBehaviour, AMouseClickOnAButtonParksTheFocusOnBtnNull) {
   EXPECT_TRUE(bar.btnAbout->Focused());
 }
 
+TEST_F(BarBehaviour, TheMinimisedBarTakesNoFocusBack) {
+  Tfm_Main& bar = StartShown();
+  backend.ClickWithMouse(*bar.btnMini);
+  ASSERT_TRUE(Minimized());
+  EXPECT_EQ(backend.FocusedWindow(), nullptr);
+  EXPECT_FALSE(bar.btnNull->Focused());
+}
+
 TEST_F(BarBehaviour, MinimiseGivesTheProgramATaskbarButtonAndPaintingTakesItAway) {
   Tfm_Main& bar = StartShown();
   const HWND app = application->Handle();

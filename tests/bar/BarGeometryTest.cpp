@@ -255,8 +255,12 @@ TEST(CellFontHeights, FollowThePixelsPerInchRule) {
     int ppi;
     int heights[4];  // presets 18, 24, 30, 36
   };
-  const Case cases[] = {
-      {96, {16, 21, 24, 29}}, {120, {20, 27, 30, 37}}, {144, {0, 0, 0, 0}}, {192, {0, 0, 0, 0}}};
+  const Case cases[] = {{96, {16, 21, 24, 29}},
+                        {120, {20, 27, 30, 37}},
+                        {144, {0, 0, 0, 0}},
+                        {192, {0, 0, 0, 0}},
+                        // A screen that gives no pixels per inch counts as 96.
+                        {0, {16, 21, 24, 29}}};
   const int presets[] = {18, 24, 30, 36};
   for (const Case& c : cases) {
     barState = BarState{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,35 @@ TEST_F(AltCode, OnlyTheFirstUnitIsTypedAndAnEmptyTextNothing) {
   EXPECT_EQ(Send(u"яб"), Send(u"я"));
   EXPECT_TRUE(Send(u"").empty());
   EXPECT_EQ(backend.messageRounds, 24);
+}
+
+// Every code unit, against digits counted up one by one as a decimal
+// odometer (no division, no number formatting): the unit's decimal code
+// behind a leading 0, except 283, typed as 283 alone. Each string also
+// reads back as the unit itself.
+TEST(AltCodeDigits, EveryUnitIsAZeroAndItsDecimalCode) {
+  std::string code = "0";
+  for (std::uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const std::string expected = unit == 283 ? code : "0" + code;
+    const std::string digits = AltCodeDigits(static_cast<char16_t>(unit));
+    ASSERT_EQ(digits, expected) << "unit " << unit;
+    std::uint32_t value = 0;
+    for (const char d : digits) {
+      ASSERT_TRUE(d >= '0' && d <= '9') << "unit " << unit;
+      value = value * 10 + static_cast<std::uint32_t>(d - '0');
+    }
+    ASSERT_EQ(value, unit);
+    ASSERT_LE(digits.size(), 6u);
+
+    // The odometer's next reading.
+    std::size_t i = code.size();
+    while (i > 0 && code[i - 1] == '9') code[--i] = '0';
+    if (i == 0) {
+      code.insert(code.begin(), '1');
+    } else {
+      ++code[i - 1];
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/BarFixture.h"
+#include "ui/TTimer.h"
 
 namespace {
 
@@ -309,6 +310,157 @@ TEST_F(Insertion, ADoubleClickCopiesAndTheNextFiringTypesNothing) {
   // The next click types again.
   ClickYa();
   EXPECT_EQ(os.desktop.keys.size(), 12u);
+}
+
+// A key of one SendInput call as the test reads it: the call, the unit, a
+// release or not, and whether everything else is as a Unicode key has it.
+struct UnicodeKey {
+  int call;
+  char16_t unit;
+  bool up;
+  friend bool operator==(const UnicodeKey&, const UnicodeKey&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnicodeKey& k) {
+  return os << "call " << k.call << " U+" << std::hex << static_cast<unsigned>(k.unit)
+            << (k.up ? " up" : " down");
+}
+
+std::vector<UnicodeKey> UnicodeKeysOf(const std::vector<headless::SentKey>& keys) {
+  std::vector<UnicodeKey> read;
+  for (const headless::SentKey& k : keys) {
+    EXPECT_EQ(k.type, platform::kInputKeyboard);
+    EXPECT_EQ(k.size, static_cast<int>(sizeof(platform::Input)));
+    EXPECT_EQ(k.key.wVk, 0);
+    EXPECT_EQ(k.key.dwFlags & ~platform::kKeyEventFKeyUp, platform::kKeyEventFUnicode);
+    EXPECT_EQ(k.key.time, 0u);
+    EXPECT_EQ(k.key.dwExtraInfo, 0u);
+    read.push_back({k.call, k.key.wScan, (k.key.dwFlags & platform::kKeyEventFKeyUp) != 0});
+  }
+  return read;
+}
+
+class UnicodeInsertion : public Insertion {
+ protected:
+  Tfm_Main& StartTypingIntoEveryWindow(HWND target) {
+    Tfm_Main& bar = StartWithTarget(target);
+    barState.blnTypeIntoEveryWindow = true;
+    return bar;
+  }
+};
+
+TEST_F(UnicodeInsertion, WindowsThatOnlyCameForwardGetUnicodeKeysTheOthersAsBefore) {
+  enum class Typed { Nothing, AltCode, Unicode };
+  struct Case {
+    const char16_t* className;
+    bool withEdit;
+    bool wordTakesAltCodes;
+    Log log;
+    Typed typed;
+  };
+  const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
+  const auto forward = [](const std::string& name) {
+    return Log{"SetForegroundWindow " + name, "SetFocus " + name, kTopmost};
+  };
+  const Case cases[] = {
+      {u"CabinetWClass", false, true, barForward, Typed::Nothing},
+      {u"ExploreWClass", false, true, barForward, Typed::Nothing},
+      {u"Notepad",
+       true,
+       true,
+       {"WM_CHAR Edit 1103", "SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost},
+       Typed::Nothing},
+      {u"Notepad", false, true, forward("Notepad"), Typed::Nothing},
+      {u"OpusApp", false, true, forward("OpusApp"), Typed::AltCode},
+      {u"OpusApp", false, false, forward("OpusApp"), Typed::Unicode},
+      {u"WordPadClass", false, false, forward("WordPadClass"), Typed::AltCode},
+      {u"Chrome_WidgetWin_1", true, true, forward("Chrome_WidgetWin_1"), Typed::Unicode},
+      {u"ConsoleWindowClass", false, true, forward("ConsoleWindowClass"), Typed::Unicode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        std::string(c.className, c.className + std::char_traits<char16_t>::length(c.className)));
+    barState = BarState{};
+    os.desktop = {};
+    os.desktop.messageRounds = [this] { return backend.messageRounds; };
+    const HWND target = os.desktop.Add(c.className, u"Document");
+    if (c.withEdit) os.desktop.Add(u"Edit", u"", target);
+    StartTypingIntoEveryWindow(target);
+    barState.blnWordTakesAltCodes = c.wordTakesAltCodes;
+    fm_Main->InsertIntoTarget();
+    EXPECT_EQ(os.desktop.log, c.log);
+    switch (c.typed) {
+      case Typed::Nothing:
+        EXPECT_TRUE(os.desktop.keys.empty());
+        break;
+      case Typed::AltCode:
+        EXPECT_EQ(os.desktop.keys.size(), 12u);
+        EXPECT_EQ(os.desktop.keys.front().key.wVk, platform::kVkMenu);
+        break;
+      case Typed::Unicode:
+        EXPECT_EQ(UnicodeKeysOf(os.desktop.keys),
+                  (std::vector<UnicodeKey>{{1, u'я', false}, {1, u'я', true}}));
+        break;
+    }
+    application.reset();
+  }
+}
+
+TEST_F(UnicodeInsertion, EachCharacterGoesInOneSendInputCallAPressAndAReleasePerUnit) {
+  const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab - Chromium");
+  StartTypingIntoEveryWindow(browser);
+  struct Case {
+    std::u16string text;
+    std::vector<UnicodeKey> keys;
+  };
+  const Case cases[] = {
+      {u"я", {{1, 0x044F, false}, {1, 0x044F, true}}},
+      {u"«", {{1, 0x00AB, false}, {1, 0x00AB, true}}},
+      {u"—", {{1, 0x2014, false}, {1, 0x2014, true}}},
+      {u"\U0001F600",
+       {{1, 0xD83D, false}, {1, 0xD83D, true}, {1, 0xDE00, false}, {1, 0xDE00, true}}},
+      {u"", {}},
+  };
+  for (const Case& c : cases) {
+    os.desktop.keys.clear();
+    os.desktop.sendInputCalls = 0;
+    fm_Main->tx_x->SetCaption(c.text);
+    fm_Main->InsertIntoTarget();
+    EXPECT_EQ(UnicodeKeysOf(os.desktop.keys), c.keys);
+    EXPECT_EQ(os.desktop.sendInputCalls, c.keys.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(UnicodeInsertion, TheKeysWaitForTheFocusAndKeepTheCharacterOfThePressThatSentThem) {
+  const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab - Chromium");
+  StartTypingIntoEveryWindow(browser);
+  os.desktop.focusDelay = 3;
+  // The current character changes during the wait; the keys still carry
+  // the one that was clicked.
+  ui::TTimer change(fm_Main);
+  change.SetInterval(10);
+  bool changed = false;
+  change.OnTimer = [&](ui::TObject*) {
+    change.SetEnabled(false);
+    changed = true;
+    fm_Main->tx_x->SetCaption(u"«");
+  };
+  const int roundsBefore = backend.messageRounds;
+  fm_Main->InsertIntoTarget();
+  ASSERT_EQ(os.desktop.keys.size(), 2u);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(os.desktop.keys.front().key.wScan, 0x044F);
+  EXPECT_GE(os.desktop.keys.front().messageRoundsBefore, roundsBefore + 3);
+
+  // A target that never takes the focus gets the keys after half a second.
+  os.desktop.keys.clear();
+  os.desktop.focusDelay = -1;
+  const std::uint64_t before = backend.Now();
+  fm_Main->tx_x->SetCaption(u"я");
+  fm_Main->InsertIntoTarget();
+  EXPECT_EQ(os.desktop.keys.size(), 2u);
+  EXPECT_GE(backend.Now() - before, 500u);
+  EXPECT_EQ(barState.hwndTarget, browser);
 }
 
 }  // namespace

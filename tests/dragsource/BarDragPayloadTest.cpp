@@ -59,6 +59,16 @@ TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
       {65001, u"а", com::CF_TEXT, Bytes({0xD0, 0xB0, 0x00})},
       {65001, u"—", com::CF_TEXT, Bytes({0xE2, 0x80, 0x94, 0x00})},
       {65001, u"x", com::CF_TEXT, Bytes({0x78, 0x00})},
+      {932, u"а", com::CF_TEXT, Bytes({0x84, 0x70, 0x00})},
+      {932, u"я", com::CF_TEXT, Bytes({0x84, 0x91, 0x00})},
+      {932, u"Ё", com::CF_TEXT, Bytes({0x84, 0x46, 0x00})},
+      {932, u"«", com::CF_TEXT, Bytes({0x3F, 0x00})},
+      // Surrogates: a pair is one character, a lone one the replacement
+      // character, and in UTF-16 both pass unchanged.
+      {65001, u"\U0001F600", com::CF_TEXT, Bytes({0xF0, 0x9F, 0x98, 0x80, 0x00})},
+      {65001, std::u16string(1, char16_t{0xD800}), com::CF_TEXT, Bytes({0xEF, 0xBF, 0xBD, 0x00})},
+      {1251, std::u16string(1, char16_t{0xDC00}), com::CF_UNICODETEXT,
+       Bytes({0x00, 0xDC, 0x00, 0x00})},
       // Empty text: the terminator alone.
       {1251, u"", com::CF_TEXT, Bytes({0x00})},
       {65001, u"", com::CF_TEXT, Bytes({0x00})},
@@ -85,7 +95,7 @@ TEST_F(BarDragPayload, ReadsTheCharacterAfreshForEveryRequest) {
             Bytes({0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
 }
 
-TEST_F(BarDragPayload, ChecksTheAspectAndFormatButNotTheMedium) {
+TEST_F(BarDragPayload, ChecksTheAspectFormatAndMedium) {
   Tfm_Main& bar = Start();
   bar.tx_x->SetCaption(u"а");
   TKxDragDemoAppInterface hook(bar, true, ole);
@@ -98,8 +108,15 @@ TEST_F(BarDragPayload, ChecksTheAspectAndFormatButNotTheMedium) {
   dragtest::ExpectCleared(medium);
 
   com::FORMATETC stream = Request(com::CF_UNICODETEXT, com::DVASPECT_CONTENT, kStream);
-  EXPECT_EQ(data->QueryGetData(&stream), com::S_OK);
-  ASSERT_EQ(data->GetData(&stream, &medium), com::S_OK);
+  EXPECT_EQ(data->QueryGetData(&stream), com::DV_E_TYMED);
+  medium = dragtest::StaleMedium();
+  EXPECT_EQ(data->GetData(&stream, &medium), com::DV_E_TYMED);
+  dragtest::ExpectCleared(medium);
+
+  com::FORMATETC streamOrMemory =
+      Request(com::CF_UNICODETEXT, com::DVASPECT_CONTENT, kStream | com::TYMED_HGLOBAL);
+  EXPECT_EQ(data->QueryGetData(&streamOrMemory), com::S_OK);
+  ASSERT_EQ(data->GetData(&streamOrMemory, &medium), com::S_OK);
   EXPECT_EQ(dragtest::TakeBlock(ole, medium), Bytes({0x30, 0x04, 0x00, 0x00}));
 }
 
@@ -141,6 +158,42 @@ TEST_F(BarDragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
   EXPECT_EQ(drag.dataObjectReferences, 1u);
   EXPECT_EQ(drag.dropSourceReferences, 1u);
   EXPECT_EQ(bar.tx_x->Caption(), u"я");
+}
+
+// A drop target keeps the data object and an enumerator after the drop and
+// calls them once the program has destroyed its bar, and the bar's hook
+// with it: they answer an error and read nothing of the bar.
+TEST_F(BarDragPayload, ObjectsKeptPastTheBarAnswerUnexpected) {
+  constexpr int kYa = 33;
+  Start();
+  // The bar's own OLE system, not the fixture's second one.
+  headless::SimOleSystem& barOle = BarFixture::ole;
+  barOle.dropTarget.keepDataObject = true;
+  barOle.dropTarget.keepEnumerator = true;
+  barOle.dropTarget.requests = {Request(com::CF_UNICODETEXT)};
+  barOle.dropTarget.dropEffect = com::DROPEFFECT_COPY;
+  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  ASSERT_EQ(barOle.drags.size(), 1u);
+  ASSERT_EQ(barOle.drags[0].received.size(), 1u);
+  EXPECT_EQ(barOle.drags[0].received[0].bytes, Bytes({0x4F, 0x04, 0x00, 0x00}));
+  com::IDataObject* data = barOle.drags[0].keptDataObject;
+  com::IEnumFORMATETC* formats = barOle.drags[0].keptEnumerator;
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(formats, nullptr);
+
+  application.reset();
+
+  for (const com::CLIPFORMAT format : {com::CF_TEXT, com::CF_UNICODETEXT}) {
+    com::FORMATETC request = Request(format);
+    EXPECT_EQ(data->QueryGetData(&request), com::E_UNEXPECTED);
+    com::STGMEDIUM medium = dragtest::StaleMedium();
+    EXPECT_EQ(data->GetData(&request, &medium), com::E_UNEXPECTED);
+    dragtest::ExpectCleared(medium);
+  }
+  com::FORMATETC entry{};
+  EXPECT_EQ(formats->Next(1, &entry, nullptr), com::E_UNEXPECTED);
+  EXPECT_EQ(formats->Release(), 0u);
+  EXPECT_EQ(data->Release(), 0u);
 }
 
 }  // namespace

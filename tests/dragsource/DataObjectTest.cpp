@@ -16,7 +16,12 @@ constexpr com::CLIPFORMAT kBitmap = 2;
 constexpr com::CLIPFORMAT kOemText = 7;
 constexpr com::DWORD kThumbnail = 2;
 constexpr com::DWORD kIcon = 4;
+constexpr com::DWORD kFile = 2;
 constexpr com::DWORD kStream = 4;
+constexpr com::DWORD kIStorage = 8;
+constexpr com::DWORD kGdi = 16;
+constexpr com::DWORD kMetafile = 32;
+constexpr com::DWORD kEnhancedMetafile = 64;
 constexpr com::DWORD kDataDirSet = 2;
 
 class DataObjectTest : public dragtest::OleTest {
@@ -43,17 +48,43 @@ TEST_F(DataObjectTest, ServesTheDefaultTextAsBlocksTheReceiverOwns) {
   }
 }
 
-// The medium, index and target device of a request are not looked at: the
-// answer is a global-memory block whatever the request names.
-TEST_F(DataObjectTest, AcceptsTextRequestsWhateverTheirMediumIndexOrDevice) {
+// The index and target device of a request are not looked at. The answer
+// is always a global-memory block: a request must count it among the media
+// it takes, and one that does not learns so from DV_E_TYMED, with no data.
+TEST_F(DataObjectTest, ServesTextOnlyToRequestsThatTakeGlobalMemory) {
+  struct Case {
+    com::DWORD tymed;
+    com::HRESULT answer;
+  };
+  const Case cases[] = {
+      {com::TYMED_HGLOBAL, com::S_OK},
+      {com::TYMED_HGLOBAL | kStream, com::S_OK},
+      {0xFFFFFFFF, com::S_OK},
+      {kStream, com::DV_E_TYMED},
+      {com::TYMED_NULL, com::DV_E_TYMED},
+      {kFile | kIStorage | kGdi | kMetafile | kEnhancedMetafile, com::DV_E_TYMED},
+      {0xFFFFFFFE, com::DV_E_TYMED},
+  };
   int device = 0;
-  com::FORMATETC request = {com::CF_UNICODETEXT, reinterpret_cast<com::DVTARGETDEVICE*>(&device),
-                            com::DVASPECT_CONTENT, 7, kStream};
-  EXPECT_EQ(data->QueryGetData(&request), com::S_OK);
-  com::STGMEDIUM medium{};
-  ASSERT_EQ(data->GetData(&request, &medium), com::S_OK);
-  EXPECT_EQ(TakeBlock(ole, medium), Bytes({0x78, 0x00, 0x00, 0x00}));
+  for (const Case& c : cases) {
+    com::FORMATETC request = {com::CF_UNICODETEXT, reinterpret_cast<com::DVTARGETDEVICE*>(&device),
+                              com::DVASPECT_CONTENT, 7, c.tymed};
+    EXPECT_EQ(data->QueryGetData(&request), c.answer) << request;
+    com::STGMEDIUM medium = StaleMedium();
+    ASSERT_EQ(data->GetData(&request, &medium), c.answer) << request;
+    if (c.answer == com::S_OK) {
+      EXPECT_EQ(TakeBlock(ole, medium), Bytes({0x78, 0x00, 0x00, 0x00}));
+    } else {
+      ExpectCleared(medium);
+    }
+  }
   EXPECT_EQ(device, 0);
+  // A format that is not served stays refused as such in any medium.
+  com::FORMATETC bitmap = Request(kBitmap, com::DVASPECT_CONTENT, kStream);
+  EXPECT_EQ(data->QueryGetData(&bitmap), com::DV_E_FORMATETC);
+  com::STGMEDIUM medium = StaleMedium();
+  EXPECT_EQ(data->GetData(&bitmap, &medium), com::DV_E_FORMATETC);
+  ExpectCleared(medium);
 }
 
 TEST_F(DataObjectTest, RefusesOtherFormatsAndAspectsWithAClearedMedium) {

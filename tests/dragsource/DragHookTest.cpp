@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "dragsource/DragTestSupport.h"
@@ -87,6 +88,43 @@ TEST_F(DragHookTest, PassesAFailureOfTheSystemBackUnchanged) {
   com::DWORD effect = com::DROPEFFECT_COPY;
   EXPECT_EQ(hook.DoDragDrop(kCopyOrMove, effect), kOutOfMemory);
   EXPECT_EQ(effect, com::DROPEFFECT_COPY);
+}
+
+// A drop target may keep the data object or an enumerator and call them
+// after the hook is destroyed: each call that would need the hook answers
+// E_UNEXPECTED, and nothing reaches the destroyed hook.
+TEST_F(DragHookTest, ObjectsThatOutliveTheirHookAnswerUnexpected) {
+  auto doomed = std::make_unique<TKxDragAppInterface>(nullptr, true, ole);
+  dragtest::ComRef<com::IDataObject> data(new TKxDragDataObject(doomed.get()));
+  dragtest::ComRef<com::IDropSource> source(new TKxDropSource(doomed.get()));
+  dragtest::ComRef<com::IEnumFORMATETC> formats;
+  ASSERT_EQ(data->EnumFormatEtc(com::DATADIR_GET, formats.Out()), com::S_OK);
+  doomed.reset();
+
+  com::FORMATETC request = Request(com::CF_TEXT);
+  EXPECT_EQ(data->QueryGetData(&request), com::E_UNEXPECTED);
+  com::STGMEDIUM medium = dragtest::StaleMedium();
+  EXPECT_EQ(data->GetData(&request, &medium), com::E_UNEXPECTED);
+  dragtest::ExpectCleared(medium);
+  com::IEnumFORMATETC* another = formats.get();
+  EXPECT_EQ(data->EnumFormatEtc(com::DATADIR_GET, &another), com::E_UNEXPECTED);
+  EXPECT_EQ(another, nullptr);
+
+  const com::FORMATETC untouched = {0xEEEE, nullptr, 0xEE, 0x0E, 0xE};
+  com::FORMATETC entry = untouched;
+  com::ULONG fetched = 42;
+  EXPECT_EQ(formats->Next(1, &entry, &fetched), com::E_UNEXPECTED);
+  EXPECT_EQ(entry, untouched);
+  EXPECT_EQ(fetched, 42u);
+  EXPECT_EQ(formats->Skip(1), com::E_UNEXPECTED);
+  EXPECT_EQ(formats->Reset(), com::S_OK);
+  com::IEnumFORMATETC* clone = formats.get();
+  EXPECT_EQ(formats->Clone(&clone), com::E_UNEXPECTED);
+  EXPECT_EQ(clone, nullptr);
+
+  // A drag still running on a destroyed hook ends.
+  EXPECT_EQ(source->QueryContinueDrag(0, com::MK_LBUTTON), com::DRAGDROP_S_CANCEL);
+  EXPECT_EQ(source->GiveFeedback(com::DROPEFFECT_COPY), com::DRAGDROP_S_USEDEFAULTCURSORS);
 }
 
 TEST(DragHook, TheMonitorSwitchChangesNothing) {

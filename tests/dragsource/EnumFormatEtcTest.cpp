@@ -153,6 +153,20 @@ TEST_F(EnumFormatEtcTest, SkippingPastTheEndStopsAtTheEnd) {
   EXPECT_EQ(next.entries[0], Numbered(1));
 }
 
+// A hook that answers a negative count has no formats: skipping stops at
+// position 0, and the first format handed out once the count grows is the
+// one at 0.
+TEST_F(EnumFormatEtcTest, ANegativeCountLeavesThePositionAtTheStart) {
+  ManyFormats many(ole, -2);
+  ComRef<com::IEnumFORMATETC> formats = Enumerate(&many);
+  EXPECT_EQ(formats->Skip(1), com::S_FALSE);
+  EXPECT_EQ(Next(*formats, 1, 1).answer, com::S_FALSE);
+  many.count = 2;
+  Fetch next = Next(*formats, 2, 2);
+  EXPECT_EQ(next.answer, com::S_OK);
+  EXPECT_EQ(next.entries, (std::vector<com::FORMATETC>{Numbered(0), Numbered(1)}));
+}
+
 TEST_F(EnumFormatEtcTest, ResetAndCloneStartOverWhileTheOriginalKeepsItsPlace) {
   ComRef<com::IEnumFORMATETC> formats = Enumerate(&hook);
   Next(*formats, 1, 1);

@@ -9,6 +9,7 @@
 #include <ole2.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "dragsource/ComTypes.h"
@@ -51,6 +52,8 @@ TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
   again->Release();
   unknown->Release();
 
+  ::FORMATETC stream = {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+  EXPECT_EQ(data->QueryGetData(&stream), DV_E_TYMED);
   ::FORMATETC request = {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
   EXPECT_EQ(data->QueryGetData(&request), S_OK);
   ::STGMEDIUM medium{};
@@ -80,6 +83,27 @@ TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
   EXPECT_EQ(formats->Release(), 0u);
 
   EXPECT_EQ(data->DUnadvise(0), OLE_E_ADVISENOTSUPPORTED);
+  EXPECT_EQ(data->Release(), 0u);
+}
+
+// What a drop target that kept the objects sees once the hook is gone.
+TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHookIsGone) {
+  auto doomed = std::make_unique<TKxDragAppInterface>(nullptr, true, ole);
+  auto* data = reinterpret_cast<::IDataObject*>(
+      static_cast<com::IDataObject*>(new TKxDragDataObject(doomed.get())));
+  data->AddRef();
+  ::IEnumFORMATETC* formats = nullptr;
+  ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
+  doomed.reset();
+
+  ::FORMATETC request = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  ::STGMEDIUM medium{};
+  EXPECT_EQ(data->GetData(&request, &medium), E_UNEXPECTED);
+  EXPECT_EQ(medium.tymed, static_cast<DWORD>(TYMED_NULL));
+  EXPECT_EQ(medium.hGlobal, nullptr);
+  ::FORMATETC entry{};
+  EXPECT_EQ(formats->Next(1, &entry, nullptr), E_UNEXPECTED);
+  EXPECT_EQ(formats->Release(), 0u);
   EXPECT_EQ(data->Release(), 0u);
 }
 

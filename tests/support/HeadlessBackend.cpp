@@ -6,6 +6,7 @@
 #include "support/HeadlessMemo.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
 namespace headless {
@@ -29,6 +30,13 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
   }
   void SetFocus() override { backend_.focus_ = handle_; }
   bool Focused() const override { return backend_.focus_ == handle_; }
+  // Shown with every parent, while the application is not minimised.
+  bool Showing() const override {
+    for (const ui::TControl* c = &control_; c != nullptr; c = c->Parent()) {
+      if (!c->Visible()) return false;
+    }
+    return !backend_.ApplicationMinimized();
+  }
   ui::TPoint ClientToScreen(ui::TPoint p) const override {
     const ui::TPoint origin = ClientOrigin();
     return {origin.X + p.X, origin.Y + p.Y};
@@ -114,7 +122,12 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   // that fall due in it fire.
   void WaitForMessage(unsigned milliseconds) override { backend_.AdvanceTime(milliseconds); }
   std::uint64_t TickCount() const override { return backend_.Now(); }
-  void Minimize() override { backend_.Window(handle_)->minimized = true; }
+  // The forms disappear with the application's window, and the keyboard
+  // focus leaves them for another program's window.
+  void Minimize() override {
+    backend_.Window(handle_)->minimized = true;
+    backend_.focus_ = nullptr;
+  }
 
   void HandleMessage() override {
     if (backend_.modalInput.empty()) {
@@ -239,6 +252,12 @@ ui::TSize HeadlessBackend::OuterSizeForClient(const ui::TForm& form, ui::TSize c
           client.cy + 2 * kDialogFrame + (caption ? kCaptionHeight : 0)};
 }
 
+bool HeadlessBackend::ApplicationMinimized() const {
+  return std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) {
+    return entry.second.control == nullptr && entry.second.minimized;
+  });
+}
+
 HeadlessWindow* HeadlessBackend::Window(HWND handle) {
   const auto it = windows_.find(handle);
   return it == windows_.end() ? nullptr : &it->second;
@@ -290,6 +309,17 @@ HWND HeadlessBackend::Register(ui::TWinControl* control) {
   nextHandle_ += 4;
   windows_[handle] = {control, control ? ui::WindowStylesOf(*control) : ui::TWindowStyles{}};
   return handle;
+}
+
+int HeadlessBackend::TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint,
+                                    HWND owner) {
+  ShownMenu shown{screenPoint, owner, {}};
+  for (const auto& item : menu.Items()) {
+    shown.items.push_back((item->Checked() ? u"[x] " : u"") + item->Caption());
+  }
+  menusShown.push_back(std::move(shown));
+  if (whilePopupShown) whilePopupShown();
+  return popupPick;
 }
 
 }  // namespace headless

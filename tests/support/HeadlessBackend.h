@@ -56,6 +56,9 @@ class HeadlessBackend : public ui::IBackend {
   ui::TRect WorkAreaFor(const ui::TRect& screenRect) override;
   ui::TSize OuterSizeForClient(const ui::TForm& form, ui::TSize client) override;
   void SetScreenCursor(ui::TCursor cursor) override { screenCursor_ = cursor; }
+  // Records the menu as it is shown and answers with `popupPick`, which the
+  // test may set from `whilePopupShown`, called while the menu is up.
+  int TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint, HWND owner) override;
 
   static int CellHeight(int fontHeight);
 
@@ -71,6 +74,8 @@ class HeadlessBackend : public ui::IBackend {
   void ClickWithMouse(ui::TWinControl& control);
 
   HWND FocusedWindow() const { return focus_; }
+  // Whether the application's window was minimised, its forms with it.
+  bool ApplicationMinimized() const;
 
   // What happens while a modal loop waits, one step for each message it
   // handles. When nothing is left, the user closes the modal window with
@@ -89,6 +94,17 @@ class HeadlessBackend : public ui::IBackend {
   // What the user does while the application handles its pending messages:
   // runs at every round, once the round is counted.
   std::function<void()> duringMessages;
+
+  // The context menus shown: where, for which window, and each item's
+  // caption with "[x] " before it when it was checked.
+  struct ShownMenu {
+    ui::TPoint at;
+    HWND owner;
+    std::vector<std::u16string> items;
+  };
+  std::vector<ShownMenu> menusShown;
+  int popupPick = -1;
+  std::function<void()> whilePopupShown;
 
   // What WM_COPY put on the clipboard; empty until something was copied.
   std::u16string clipboard;

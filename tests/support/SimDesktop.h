@@ -21,13 +21,14 @@ struct SimWindow {
   bool visible;
 };
 
-// A synthesized key event and how many times the bar had handled its
-// messages before it.
+// A synthesized key event, how many times the bar had handled its messages
+// before it, and which SendInput call (counted from 1) sent it.
 struct SentKey {
   platform::KeybdInput key;
   std::uint32_t type;
   int size;
   int messageRoundsBefore;
+  int call;
 };
 
 class SimDesktop {
@@ -55,6 +56,7 @@ class SimDesktop {
   // <window> <after> <flags>", where a window is named by its class.
   std::vector<std::string> log;
   std::vector<SentKey> keys;
+  int sendInputCalls = 0;
   // The rounds of message handling so far, as the application counts them.
   std::function<int()> messageRounds;
   // How the keyboard layout maps a virtual key to its scan code.

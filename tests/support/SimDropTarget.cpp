@@ -64,6 +64,10 @@ com::HRESULT PlayDrag(platform::IOleSystem& system, const SimDropTarget& target,
     log.getAnswers.push_back(got);
     if (got == com::S_OK) log.received.push_back(Receive(system, medium));
   }
+  if (target.keepEnumerator &&
+      data->EnumFormatEtc(com::DATADIR_GET, &log.keptEnumerator) != com::S_OK) {
+    log.keptEnumerator = nullptr;
+  }
   if (target.keepDataObject) {
     data->AddRef();
     log.keptDataObject = data;

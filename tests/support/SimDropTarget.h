@@ -25,6 +25,8 @@ struct SimDropTarget {
   std::vector<com::FORMATETC> requests;
   // On a drop: keep one reference to the data object after the drag.
   bool keepDataObject = false;
+  // On a drop: keep a fresh format enumerator of the data object.
+  bool keepEnumerator = false;
   // The effect a drop ends with.
   com::DWORD dropEffect = com::DROPEFFECT_COPY;
 };
@@ -49,8 +51,9 @@ struct SimDragLog {
   // of the drag loop.
   com::ULONG dataObjectReferences = 0;
   com::ULONG dropSourceReferences = 0;
-  // The reference kept after the drag; the test releases it.
+  // The references kept after the drag; the test releases them.
   com::IDataObject* keptDataObject = nullptr;
+  com::IEnumFORMATETC* keptEnumerator = nullptr;
 };
 
 // Plays `target` on `data` and `source`, as DoDragDrop would, and stores the

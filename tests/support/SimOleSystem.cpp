@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "support/SimCodePage.h"
@@ -13,6 +14,9 @@ constexpr std::size_t kGuardBytes = 16;
 constexpr std::uint8_t kGuard = 0xFD;
 // What a block not asked to be zeroed holds at first.
 constexpr std::uint8_t kUninitialised = 0xCD;
+// Larger blocks are refused, as by a system short of memory: far more than
+// any text needs, and small enough for the tests to make quickly.
+constexpr std::size_t kLargestBlock = std::size_t{1} << 24;
 
 }  // namespace
 
@@ -54,16 +58,20 @@ com::HRESULT SimOleSystem::DoDragDrop(com::IDataObject* data, com::IDropSource* 
 }
 
 com::HGLOBAL SimOleSystem::GlobalAlloc(std::uint32_t flags, std::size_t bytes) {
-  if (failAllocations) return nullptr;
-  auto block = std::make_unique<Block>();
-  block->flags = flags;
-  block->size = bytes;
-  block->storage.assign(bytes + kGuardBytes, kGuard);
-  std::fill_n(block->storage.begin(), bytes,
-              (flags & com::GMEM_ZEROINIT) != 0 ? std::uint8_t{0} : kUninitialised);
-  const auto handle = reinterpret_cast<com::HGLOBAL>(block.get());
-  blocks_.emplace(handle, std::move(block));
-  return handle;
+  if (failAllocations || bytes > kLargestBlock) return nullptr;
+  try {
+    auto block = std::make_unique<Block>();
+    block->flags = flags;
+    block->size = bytes;
+    block->storage.assign(bytes + kGuardBytes, kGuard);
+    std::fill_n(block->storage.begin(), bytes,
+                (flags & com::GMEM_ZEROINIT) != 0 ? std::uint8_t{0} : kUninitialised);
+    const auto handle = reinterpret_cast<com::HGLOBAL>(block.get());
+    blocks_.emplace(handle, std::move(block));
+    return handle;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 void* SimOleSystem::GlobalLock(com::HGLOBAL block) {
@@ -105,6 +113,7 @@ void SimOleSystem::GlobalFree(com::HGLOBAL block) {
 
 std::size_t SimOleSystem::WideCharToAnsi(std::u16string_view text, char* out,
                                          std::size_t capacity) {
+  if (conversion) return conversion(text, out, capacity);
   const std::string converted = EncodeAnsi(codePage, text);
   if (capacity == 0) return converted.size();
   std::memcpy(out, converted.data(), std::min(capacity, converted.size()));

@@ -1,6 +1,8 @@
 // A simulated OLE system: counts of OLE start-ups and shutdowns, global
 // memory blocks tracked one by one (with guard bytes behind each, to see
-// writes past the end), allocations and locks that can be made to fail, a
+// writes past the end), allocations and locks that can be made to fail (an
+// allocation also fails, as on Windows, for a size beyond what memory
+// holds or when the process's own memory runs out), a
 // chosen ANSI code page, and a drag played by a scripted drop target.
 #pragma once
 
@@ -21,8 +23,11 @@ class SimOleSystem : public platform::IOleSystem {
   SimOleSystem();
   ~SimOleSystem() override;
 
-  // 1251, 1252 or 65001.
+  // 1251, 1252, 65001 or 932.
   int codePage = 1251;
+  // When set, answers WideCharToAnsi in place of the code page, however it
+  // likes.
+  std::function<std::size_t(std::u16string_view text, char* out, std::size_t capacity)> conversion;
   bool failAllocations = false;
   bool failLocks = false;
   // What the drop target of the next drags does.

@@ -113,9 +113,10 @@ bool SimPlatform::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int 
 }
 
 std::uint32_t SimPlatform::SendInput(std::uint32_t count, platform::Input* inputs, int size) {
+  const int call = ++desktop.sendInputCalls;
   for (std::uint32_t i = 0; i < count; ++i) {
-    desktop.keys.push_back(
-        {inputs[i].ki, inputs[i].type, size, desktop.messageRounds ? desktop.messageRounds() : 0});
+    desktop.keys.push_back({inputs[i].ki, inputs[i].type, size,
+                            desktop.messageRounds ? desktop.messageRounds() : 0, call});
   }
   return count;
 }
@@ -149,6 +150,31 @@ std::u16string SimPlatform::CharUpperBuffW(std::u16string text) {
 std::u16string SimPlatform::CharLowerBuffW(std::u16string text) {
   for (char16_t& c : text) c = static_cast<char16_t>(c + SmallOffset(c));
   return text;
+}
+
+std::u16string SimPlatform::RegistryPath(std::u16string_view subKey,
+                                         std::u16string_view valueName) {
+  std::u16string path(subKey);
+  path += u"\\";
+  path += valueName;
+  return path;
+}
+
+std::optional<platform::RegistryValue> SimPlatform::RegQueryValueExW(
+    std::u16string_view subKey, std::u16string_view valueName) {
+  const auto it = registry.find(RegistryPath(subKey, valueName));
+  if (it == registry.end()) return std::nullopt;
+  return it->second;
+}
+
+bool SimPlatform::RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                                   std::uint32_t value) {
+  ++registryWrites;
+  if (!registryWritable) return false;
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  registry[RegistryPath(subKey, valueName)] = {platform::kRegDword, bytes};
+  return true;
 }
 
 }  // namespace headless

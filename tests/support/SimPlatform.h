@@ -49,6 +49,12 @@ class SimPlatform : public platform::IPlatform {
   std::vector<ShowCall> showCalls;
   SimDesktop desktop;
   SimAutomation automation;
+  // The per-user registry: values by "key\\name"; writes fail while
+  // `registryWritable` is false. And the program's command line.
+  std::map<std::u16string, platform::RegistryValue> registry;
+  bool registryWritable = true;
+  int registryWrites = 0;
+  std::u16string commandLine = u"quorbel.exe";
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -83,6 +89,13 @@ class SimPlatform : public platform::IPlatform {
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::optional<platform::RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                          std::u16string_view valueName) override;
+  bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                        std::uint32_t value) override;
+  std::u16string GetCommandLineW() override { return commandLine; }
+  static std::u16string RegistryPath(std::u16string_view subKey, std::u16string_view valueName);
+
   std::unique_ptr<platform::IAutomationObject> CreateOleObject(
       std::u16string_view progId) override {
     return automation.Create(progId);

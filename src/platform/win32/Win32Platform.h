@@ -35,6 +35,11 @@ class Win32Platform : public IPlatform {
                     std::uint32_t flags) override;
   std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
+                                                std::u16string_view valueName) override;
+  bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                        std::uint32_t value) override;
+  std::u16string GetCommandLineW() override;
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
 };

@@ -57,6 +57,13 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
     case WM_NCHITTEST:
       if (kind_ == TControlKind::Form) return HitTest(lParam);
       break;
+    case WM_NCRBUTTONDOWN:
+      // The part of a form's client area that answers as its title bar
+      // still takes right presses as its own; the system's handling would
+      // wait for the release to open the window menu. A real title bar
+      // keeps that menu.
+      if (kind_ == TControlKind::Form && wParam == HTCAPTION && CaptionRightPress(lParam)) return 0;
+      break;
     case WM_CAPTURECHANGED:
       leftPressed_ = false;
       break;
@@ -172,6 +179,18 @@ LRESULT ControlWindow::Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
   }
   return result;
+}
+
+bool ControlWindow::CaptionRightPress(LPARAM lParam) {
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hwnd_, &point);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  if (PtInRect(&client, point) == FALSE) return false;
+  TControl& target = MouseTarget({point.x, point.y});
+  const TPoint at = InTarget(target, {point.x, point.y});
+  target.MouseDown(TMouseButton::mbRight, ShiftStateOf(MK_RBUTTON), at.X, at.Y);
+  return true;
 }
 
 LRESULT ControlWindow::MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam) {

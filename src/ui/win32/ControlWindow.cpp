@@ -143,6 +143,10 @@ bool ControlWindow::Focused() const {
   return hwnd_ != nullptr && GetFocus() == hwnd_;
 }
 
+bool ControlWindow::Showing() const {
+  return hwnd_ != nullptr && IsWindowVisible(hwnd_) != FALSE;
+}
+
 int ControlWindow::DefaultHitTest(TPoint screenPoint) {
   if (hwnd_ == nullptr) return htNowhere;
   return static_cast<int>(

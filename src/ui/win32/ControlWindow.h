@@ -36,6 +36,7 @@ class ControlWindow final : public IWindowPeer {
   void Repaint() override;
   void SetFocus() override;
   bool Focused() const override;
+  bool Showing() const override;
   int DefaultHitTest(TPoint screenPoint) override;
   TPoint ClientToScreen(TPoint clientPoint) const override;
   std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
@@ -68,6 +69,10 @@ class ControlWindow final : public IWindowPeer {
   LRESULT Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Mouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TMouseMessage mouse);
   LRESULT MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  // A right press at a screen point on a form's client area that answers as
+  // its title bar: a right press on the form or its windowless child there.
+  // False, and nothing done, outside the client area.
+  bool CaptionRightPress(LPARAM lParam);
   // The control the mouse acts on at a client point: the one that took the
   // left press until its release, else a windowless child there, else this one.
   TControl& MouseTarget(TPoint point) const;

@@ -8,6 +8,7 @@
 #include "ui/WindowStyles.h"
 #include "ui/win32/ApplicationWindow.h"
 #include "ui/win32/ControlWindow.h"
+#include "ui/win32/PopupMenus.h"
 #include "ui/win32/ScreenCursor.h"
 #include "ui/win32/TimerWindow.h"
 #include "ui/win32/Wide.h"
@@ -88,6 +89,10 @@ void Win32Backend::SetScreenCursor(TCursor cursor) {
   const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
   SendMessageW(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
                MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+}
+
+int Win32Backend::TrackPopupMenu(const TPopupMenu& menu, TPoint screenPoint, HWND owner) {
+  return TrackPopupMenuOf(menu, screenPoint, owner);
 }
 
 void Win32Backend::Register(HWND hwnd, ControlWindow* peer) {

@@ -34,6 +34,7 @@ class Win32Backend final : public IBackend {
   TRect WorkAreaFor(const TRect& screenRect) override;
   TSize OuterSizeForClient(const TForm& form, TSize client) override;
   void SetScreenCursor(TCursor cursor) override;
+  int TrackPopupMenu(const TPopupMenu& menu, TPoint screenPoint, HWND owner) override;
 
   HINSTANCE Instance() const { return instance_; }
   FontCache& Fonts() { return fonts_; }

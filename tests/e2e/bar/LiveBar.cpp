@@ -59,7 +59,7 @@ void SaveScreenshot(const char* name) {
 
 void LiveBar::SetUp() {
   process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"),
-                                               std::vector<std::wstring>{}, launch_);
+                                               arguments_, launch_);
   ASSERT_TRUE(process_->Started()) << process_->StartError();
   ASSERT_TRUE(PassTheSplash(process_->Id(), kStartTimeout, bar_));
   app_ = GetWindow(bar_, GW_OWNER);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "E2eSupport.h"
@@ -52,8 +53,9 @@ class LiveBar : public testing::Test {
   // The text windows of the 36 cells, in the cells' order.
   std::vector<HWND> CellTexts() const;
 
-  // How SetUp starts the program.
+  // How SetUp starts the program, and with which arguments.
   LaunchOptions launch_;
+  std::vector<std::wstring> arguments_;
   std::unique_ptr<LaunchedProcess> process_;
   HWND bar_ = nullptr;
   HWND app_ = nullptr;

@@ -14,10 +14,10 @@
 #include <ole2.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "DropTarget.h"
 #include "SpyLog.h"
 #include "SpyProgram.h"
 
@@ -27,12 +27,6 @@ namespace spy = quorbel::e2e::spy;
 
 bool movesPointer = false;
 POINT pointerAfterDrop{};
-
-std::string Hex(unsigned value) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%X", value);
-  return digits;
-}
 
 // The formats the data object lists, in its order.
 std::string EnumeratedFormats(IDataObject* data) {
@@ -56,56 +50,20 @@ std::string BlockOf(IDataObject* data, CLIPFORMAT format) {
   FORMATETC request{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
   STGMEDIUM medium{};
   const HRESULT result = data->GetData(&request, &medium);
-  if (FAILED(result)) return "failed 0x" + Hex(static_cast<unsigned>(result));
-  std::string bytes;
-  if (medium.tymed != TYMED_HGLOBAL) {
-    bytes = "tymed " + std::to_string(medium.tymed);
-  } else if (const auto* block = static_cast<const unsigned char*>(GlobalLock(medium.hGlobal))) {
-    const SIZE_T size = GlobalSize(medium.hGlobal);
-    for (SIZE_T i = 0; i < size; ++i) {
-      char byte[4];
-      std::snprintf(byte, sizeof byte, "%02X", block[i]);
-      if (i != 0) bytes += ' ';
-      bytes += byte;
-    }
-    GlobalUnlock(medium.hGlobal);
-  } else {
-    bytes = "no block";
-  }
+  if (FAILED(result)) return "failed 0x" + spy::Hex(static_cast<unsigned>(result));
+  const std::string bytes = medium.tymed == TYMED_HGLOBAL ? spy::BytesOf(medium.hGlobal)
+                                                          : "tymed " + std::to_string(medium.tymed);
   ReleaseStgMedium(&medium);
   return bytes;
 }
 
-DWORD CopyIfAllowed(DWORD allowed) {
-  return (allowed & DROPEFFECT_COPY) != 0 ? DROPEFFECT_COPY : DROPEFFECT_NONE;
-}
-
-class DropTarget final : public IDropTarget {
+class DropTarget final : public spy::DropTargetBase {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
-      *object = static_cast<IDropTarget*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  // One object for the program's life: its count only has to answer.
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override { return --references_; }
-
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
-    spy::WriteLine(std::string(spy::kDragEnterLine) + " effects 0x" + Hex(*effect) + " formats" +
-                   EnumeratedFormats(data));
-    *effect = CopyIfAllowed(*effect);
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
-    if (effect == nullptr) return E_INVALIDARG;
-    *effect = CopyIfAllowed(*effect);
+    spy::WriteLine(std::string(spy::kDragEnterLine) + " effects 0x" + spy::Hex(*effect) +
+                   " formats" + EnumeratedFormats(data));
+    *effect = spy::CopyIfAllowed(*effect);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DragLeave() override {
@@ -114,16 +72,13 @@ class DropTarget final : public IDropTarget {
   }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
-    *effect = CopyIfAllowed(*effect);
+    *effect = spy::CopyIfAllowed(*effect);
     spy::WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " +
                    BlockOf(data, CF_UNICODETEXT) + " CF_TEXT " + BlockOf(data, CF_TEXT) +
                    " effect " + std::to_string(*effect));
     if (movesPointer) SetCursorPos(pointerAfterDrop.x, pointerAfterDrop.y);
     return S_OK;
   }
-
- private:
-  ULONG references_ = 1;
 };
 
 LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

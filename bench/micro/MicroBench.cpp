@@ -1,0 +1,99 @@
+// Native micro-benchmarks of the program's logic on the headless backend
+// and the simulated platform: the whole creation sequence, turning the bar,
+// one size step, and one GetData call of the drag's data object.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "about/uAbout.h"
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/Program.h"
+#include "dragsource/KxDragSource.h"
+#include "support/HeadlessBackend.h"
+#include "support/RecordingShell.h"
+#include "support/SimOleSystem.h"
+#include "support/SimPlatform.h"
+#include "ui/TApplication.h"
+
+namespace {
+
+// A bar started up to its message loop, ended when the object goes.
+struct StartedBar {
+  StartedBar() : os(backend) {
+    barState = BarState{};
+    application = std::make_unique<ui::TApplication>(backend);
+    StartQuorbel(*application, os, shell, ole);
+  }
+  ~StartedBar() {
+    application.reset();
+    fAbout = nullptr;
+    fm_Main = nullptr;
+    ReleaseBarTexts();
+  }
+
+  headless::HeadlessBackend backend{96};
+  headless::SimPlatform os;
+  headless::RecordingShell shell;
+  headless::SimOleSystem ole;
+  std::unique_ptr<ui::TApplication> application;
+};
+
+void CreationSequence(benchmark::State& state) {
+  for (auto _ : state) {
+    StartedBar bar;
+    benchmark::DoNotOptimize(fm_Main);
+  }
+}
+BENCHMARK(CreationSequence);
+
+// Vertical to horizontal or back, alternately.
+void LayoutSwitch(benchmark::State& state) {
+  StartedBar bar;
+  bool horizontal = false;
+  for (auto _ : state) {
+    horizontal = !horizontal;
+    if (horizontal) {
+      fm_Main->ShowBarHorizontal();
+    } else {
+      fm_Main->ShowBarVertical();
+    }
+  }
+}
+BENCHMARK(LayoutSwitch);
+
+// One size up or down, alternately, so that every step changes the size.
+void SizeStep(benchmark::State& state) {
+  StartedBar bar;
+  bool up = false;
+  for (auto _ : state) {
+    up = !up;
+    if (up) {
+      fm_Main->IncreaseBarSize();
+    } else {
+      fm_Main->ReduceBarSize();
+    }
+  }
+}
+BENCHMARK(SizeStep);
+
+// CF_UNICODETEXT of the default payload, the block freed by the receiver.
+void GetData(benchmark::State& state) {
+  headless::SimOleSystem ole;
+  TKxDragAppInterface hook{nullptr, true, ole};
+  auto* data = new TKxDragDataObject(&hook);
+  data->AddRef();
+  com::FORMATETC request{com::CF_UNICODETEXT, nullptr, com::DVASPECT_CONTENT, -1,
+                         com::TYMED_HGLOBAL};
+  for (auto _ : state) {
+    com::STGMEDIUM medium{};
+    benchmark::DoNotOptimize(data->GetData(&request, &medium));
+    ole.GlobalFree(medium.hGlobal);
+  }
+  data->Release();
+}
+BENCHMARK(GetData);
+
+}  // namespace
+
+BENCHMARK_MAIN();

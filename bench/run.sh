@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# The performance bench: bench/run.sh [--smoke]
+#
+# Builds what it measures (the 64-bit build under build/win64, the 32-bit
+# product under build/win32 for its size, the native micro-benchmarks under
+# build/bench-native), starts its own virtual display, openbox and
+# wineserver (tests/e2e/env/e2e-env.sh, state under build/bench/env), and
+# prints one table: every figure of quorbel.exe beside the same figure of
+# Wine's Notepad and of bare_window.exe, a bare Win32 window with the bar's
+# 400 ms timer, all measured in this run, with their ratios.
+#
+#   start-up   process creation to the first window visible (polled every
+#              millisecond by startup_probe.exe); for quorbel.exe that is the
+#              About window, then a click on it and the bar visible; the
+#              median of alternating starts (7, 1 with --smoke)
+#   memory     anonymous resident memory (RssAnon) and private memory
+#              (Private_Clean + Private_Dirty of smaps_rollup) of the Wine
+#              process, 2 s after the bar, Notepad and the bare window are up
+#   idle CPU   user + system time of the same processes while the three idle
+#              side by side (120 s, 3 s with --smoke)
+#   insertion  insertion_bench.exe: the bar's code in-process, the median time
+#              from the click timer's handler being called to the last
+#              message, focus change or input event it sent returning
+#              (200 firings each, 5 with --smoke)
+#   size       quorbel.exe of both builds, as built and stripped
+#   micro      Google Benchmark, CPU time per call, optimised native build
+#
+# The figures are printed, never judged: the bench fails only when it cannot
+# take a figure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+smoke=false
+case ${1:-} in
+  --smoke) smoke=true ;;
+  "") ;;
+  *)
+    echo "usage: $0 [--smoke]" >&2
+    exit 64
+    ;;
+esac
+if $smoke; then
+  starts=1 idle_seconds=3 firings=5 micro_time=0.01
+else
+  starts=7 idle_seconds=120 firings=200 micro_time=0.5
+fi
+
+readonly wine64=/usr/lib/wine/wine64
+readonly env_script=$root/tests/e2e/env/e2e-env.sh
+readonly state=$root/build/bench/env
+work=$(mktemp -d)
+
+log() { echo "bench: $*" >&2; }
+die() {
+  log "$*"
+  exit 1
+}
+
+build() {
+  log "building"
+  {
+    cmake --preset win64 &&
+      cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench &&
+      cmake --preset win32 &&
+      cmake --build build/win32 -j2 --target quorbel &&
+      cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
+      cmake --build build/bench-native -j2 --target quorbel_micro_bench
+  } >"$work/build.log" 2>&1 || {
+    tail -n 20 "$work/build.log" >&2
+    die "the build failed"
+  }
+}
+
+cleanup() {
+  [ -e "$work/stop" ] || touch "$work/stop"
+  # The probes end their programs once the stop file is there.
+  wait 2>/dev/null || true
+  bash "$env_script" stop "$state" || true
+  rm -rf "$work"
+}
+
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# The Unix process of the running Windows program whose path ends in NAME,
+# in this bench's prefix.
+unix_pid() {
+  local name=$1 proc arg0
+  for proc in /proc/[0-9]*; do
+    arg0=$({ tr '\0' '\n' <"$proc/cmdline"; } 2>/dev/null | head -n 1) || continue
+    [[ ${arg0,,} == "${name,,}" || ${arg0,,} == *"\\${name,,}" ]] || continue
+    { tr '\0' '\n' <"$proc/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    echo "${proc#/proc/}"
+    return 0
+  done
+  return 1
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+
+# value FILE KEY: the number after KEY on its line of FILE.
+value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+
+declare -A program=(
+  [quorbel]=$(windows_path "$root/build/win64/src/quorbel.exe")
+  [notepad]=notepad.exe
+  [bare]=$(windows_path "$root/build/win64/bench/bare_window.exe")
+)
+declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window)
+declare -A exe=([quorbel]=quorbel.exe [notepad]=notepad.exe [bare]=bare_window.exe)
+readonly probe=$root/build/win64/bench/startup_probe.exe
+
+# start_once NAME OUT: one start, the program ended at once.
+start_once() {
+  "$wine64" "$probe" "${kind[$1]}" "${program[$1]}" >"$2" 2>/dev/null ||
+    die "$1 did not start: $(cat "$2")"
+}
+
+measure_startup() {
+  local round name order
+  log "start-up: $starts alternating starts each"
+  for ((round = 0; round < starts; round++)); do
+    order=(quorbel notepad bare)
+    ((round % 2 == 1)) && order=(bare notepad quorbel)
+    for name in "${order[@]}"; do
+      start_once "$name" "$work/start.out"
+      value "$work/start.out" visible_ms >>"$work/visible-$name"
+      if [ "$name" = quorbel ]; then
+        value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click"
+      fi
+    done
+  done
+}
+
+# Memory and CPU of the three programs running side by side.
+measure_idle() {
+  local name pid
+  declare -A pids=()
+  log "memory and idle CPU: ${idle_seconds} s"
+  rm -f "$work/stop"
+  for name in quorbel notepad bare; do
+    "$wine64" "$probe" "${kind[$name]}" "${program[$name]}" "$(windows_path "$work/stop")" \
+      >"$work/idle-$name.out" 2>/dev/null &
+  done
+  for name in quorbel notepad bare; do
+    local deadline=$((SECONDS + 120))
+    until grep -q '^pid ' "$work/idle-$name.out"; do
+      grep -q '^error' "$work/idle-$name.out" && die "$name: $(cat "$work/idle-$name.out")"
+      [ "$SECONDS" -lt "$deadline" ] || die "$name did not start for the idle run"
+      sleep 0.1
+    done
+    pids[$name]=$(unix_pid "${exe[$name]}") || die "no Unix process of $name"
+  done
+  sleep 2
+  for name in quorbel notepad bare; do
+    pid=${pids[$name]}
+    awk '$1 == "RssAnon:" { print $2 }' "/proc/$pid/status" >"$work/anon-$name"
+    awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s }' \
+      "/proc/$pid/smaps_rollup" >"$work/private-$name"
+    awk '{ print $14 + $15 }' "/proc/$pid/stat" >"$work/cpu0-$name"
+  done
+  sleep "$idle_seconds"
+  for name in quorbel notepad bare; do
+    awk '{ print $14 + $15 }' "/proc/${pids[$name]}/stat" >"$work/cpu1-$name"
+  done
+  touch "$work/stop"
+  wait
+}
+
+measure_insertion() {
+  log "insertion: $firings firings each"
+  "$wine64" "$root/build/win64/bench/insertion_bench.exe" "$firings" >"$work/insertion.out" \
+    2>/dev/null || die "the insertion bench failed: $(cat "$work/insertion.out")"
+}
+
+measure_micro() {
+  log "micro-benchmarks"
+  build/bench-native/bench/quorbel_micro_bench --benchmark_min_time="$micro_time" \
+    --benchmark_format=csv 2>/dev/null >"$work/micro.csv" || die "the micro-benchmarks failed"
+}
+
+# ratio A B: A / B with two decimals, or a dash.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else printf "-" }'; }
+
+row() {
+  local figure=$1 q=$2 n=${3:-} b=${4:-}
+  local rn=- rb=-
+  [ -n "$n" ] && rn=$(ratio "$q" "$n")
+  [ -n "$b" ] && rb=$(ratio "$q" "$b")
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$figure" "$q" "${n:--}" "${b:--}" "$rn" "$rb"
+}
+
+fmt() { awk -v v="$1" -v d="$2" 'BEGIN { if (v == "") print ""; else printf "%.*f", d, v }'; }
+
+micro_ns() { awk -F, -v n="\"$1\"" '$1 == n { printf "%.0f", $4 }' "$work/micro.csv"; }
+
+size_row() {
+  local build=$1 strip=$2 file=$root/build/$1/src/quorbel.exe
+  "$strip" -o "$work/stripped.exe" "$file"
+  row "quorbel.exe $build, bytes as built / stripped" \
+    "$(stat -c %s "$file") / $(stat -c %s "$work/stripped.exe")"
+}
+
+print_table() {
+  local name
+  declare -A visible anon private cpu
+  for name in quorbel notepad bare; do
+    visible[$name]=$(median <"$work/visible-$name")
+    anon[$name]=$(fmt "$(awk '{ print $1 / 1024 }' "$work/anon-$name")" 2)
+    private[$name]=$(fmt "$(awk '{ print $1 / 1024 }' "$work/private-$name")" 2)
+    cpu[$name]=$(awk -v t="$(getconf CLK_TCK)" -v a="$(cat "$work/cpu0-$name")" \
+      -v b="$(cat "$work/cpu1-$name")" 'BEGIN { printf "%.0f", (b - a) * 1000 / t }')
+  done
+  local click about bar
+  click=$(median <"$work/bar-after-click")
+  about=${visible[quorbel]}
+  bar=$(awk -v a="$about" -v c="$click" 'BEGIN { print a + c }')
+  echo
+  echo "| figure | Quorbel | Notepad | bare window | ÷ Notepad | ÷ bare |"
+  echo "|---|---|---|---|---|---|"
+  row "start to first window visible, ms (Quorbel: About)" "$(fmt "$about" 0)" \
+    "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
+  row "start to bar visible after the click, ms" "$(fmt "$bar" 0)" \
+    "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
+  row "click on the About window to bar visible, ms" "$(fmt "$click" 0)"
+  row "anonymous resident memory, MiB" "${anon[quorbel]}" "${anon[notepad]}" "${anon[bare]}"
+  row "private memory, MiB" "${private[quorbel]}" "${private[notepad]}" "${private[bare]}"
+  row "CPU time over ${idle_seconds} s idle, ms" "${cpu[quorbel]}" "${cpu[notepad]}" "${cpu[bare]}"
+  row "insertion into Notepad, ms" "$(value "$work/insertion.out" notepad_ms)"
+  row "insertion as an Alt code, target focused, ms" "$(value "$work/insertion.out" altcode_ms)"
+  row "bring-forward, ms" "$(value "$work/insertion.out" bring_ms)"
+  size_row win32 i686-w64-mingw32-strip
+  size_row win64 x86_64-w64-mingw32-strip
+  row "creation sequence (headless), ns" "$(micro_ns CreationSequence)"
+  row "layout switch (headless), ns" "$(micro_ns LayoutSwitch)"
+  row "size step (headless), ns" "$(micro_ns SizeStep)"
+  row "GetData, ns" "$(micro_ns GetData)"
+  echo
+  echo "starts: $starts each; idle: ${idle_seconds} s; insertion: $firings firings; $(date -u '+%F %H:%M UTC')"
+}
+
+build
+trap cleanup EXIT
+bash "$env_script" start "$state" >/dev/null 2>&1 || die "the display and Wine did not start"
+# shellcheck source=/dev/null
+. "$state/env.sh"
+export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+measure_startup
+measure_idle
+measure_insertion
+measure_micro
+print_table

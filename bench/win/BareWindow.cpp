@@ -1,0 +1,49 @@
+// bare_window.exe: the smallest program of the bar's kind, the floor the
+// bench measures the bar against: one top-level window, shown at once, and
+// a 400 ms timer that samples the foreground window as the bar does.
+#include <windows.h>
+
+namespace {
+
+constexpr UINT_PTR kSampleTimer = 1;
+constexpr UINT kSampleInterval = 400;
+
+HWND sampled = nullptr;
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      if (GetForegroundWindow() != window) sampled = GetForegroundWindow();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = L"BenchBareWindow";
+  if (RegisterClassW(&windowClass) == 0) return 1;
+  const HWND window =
+      CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, L"Bare window", WS_OVERLAPPEDWINDOW,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 400, 120, nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return 1;
+  SetTimer(window, kSampleTimer, kSampleInterval, nullptr);
+  ShowWindow(window, show);
+  UpdateWindow(window);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return sampled == window ? 1 : 0;
+}

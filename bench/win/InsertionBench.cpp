@@ -1,0 +1,181 @@
+// insertion_bench.exe [FIRINGS]: the cost of typing a clicked character, in
+// the bar's own code under Wine. The program runs the bar in this process
+// with the Windows platform, behind a seam that notes the time after every
+// message, focus change and input event the bar sends. For three targets,
+// started here, it fires the click timer's handler FIRINGS times (default
+// 200) and prints the median time from the handler's call to the return of
+// the last call it sent:
+//   notepad      Wine's Notepad: the character as messages to its edit child
+//   altcode      a window of WordPad's class that already has the focus: the
+//                Alt code as synthesized key events
+//   bring        a window of any other class: only brought forward
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "E2eSupport.h"
+#include "about/uAbout.h"
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/Program.h"
+#include "dragsource/KxDragSource.h"
+#include "platform/win32/Win32OleSystem.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32Shell.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace {
+
+namespace e2e = quorbel::e2e;
+using namespace std::chrono_literals;
+
+double NowMs() {
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The Windows platform, noting when each call that reaches another window
+// returned.
+class TimedPlatform : public platform::win32::Win32Platform {
+ public:
+  double lastSent = 0;
+
+  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override {
+    const auto result = Win32Platform::SendMessageW(window, message, wParam, lParam);
+    lastSent = NowMs();
+    return result;
+  }
+  bool SetForegroundWindow(HWND window) override {
+    const bool result = Win32Platform::SetForegroundWindow(window);
+    lastSent = NowMs();
+    return result;
+  }
+  HWND SetFocus(HWND window) override {
+    const HWND result = Win32Platform::SetFocus(window);
+    lastSent = NowMs();
+    return result;
+  }
+  bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                    std::uint32_t flags) override {
+    const bool result = Win32Platform::SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
+    lastSent = NowMs();
+    return result;
+  }
+  std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override {
+    const auto result = Win32Platform::SendInput(count, inputs, size);
+    lastSent = NowMs();
+    return result;
+  }
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// Brings the target forward and waits until its thread has the focus, as it
+// has when the user was working in it.
+bool GiveFocus(ui::TApplication& application, HWND target) {
+  SetForegroundWindow(target);
+  return e2e::PollUntil(
+      [&] {
+        application.ProcessMessages();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        return GetForegroundWindow() == target &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(target, nullptr), &info) &&
+               info.hwndFocus != nullptr;
+      },
+      5s, "the target's focus");
+}
+
+// Fires the click timer's handler `firings` times with `target` as the
+// remembered window; the median milliseconds to the last call sent.
+double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int firings,
+            bool focusFirst) {
+  std::vector<double> costs;
+  for (int i = 0; i < firings; ++i) {
+    if (focusFirst && !GiveFocus(application, target)) return -1;
+    application.ProcessMessages();
+    barState.hwndTarget = target;
+    fm_Main->tx_x->SetCaption(u"\u0431");
+    const ui::TPoint pointer = os.GetCursorPos();
+    barState.intClickX = pointer.X;
+    barState.intClickY = pointer.Y;
+    os.lastSent = 0;
+    const double start = NowMs();
+    fm_Main->timSendKeysTimer(nullptr);
+    if (os.lastSent > 0) costs.push_back(os.lastSent - start);
+  }
+  return Median(costs);
+}
+
+HWND StartTarget(std::vector<std::unique_ptr<e2e::LaunchedProcess>>& programs,
+                 const std::filesystem::path& program, const std::vector<std::wstring>& args) {
+  programs.push_back(std::make_unique<e2e::LaunchedProcess>(program, args));
+  HWND window = nullptr;
+  if (!programs.back()->Started() ||
+      !e2e::WaitForTopLevelWindow(programs.back()->Id(), 30s, window)) {
+    return nullptr;
+  }
+  return window;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int firings = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
+  const std::filesystem::path logs = std::filesystem::temp_directory_path();
+  const std::filesystem::path spy = e2e::NextToThisProgram(L"key_spy.exe");
+  std::vector<std::unique_ptr<e2e::LaunchedProcess>> programs;
+  const HWND notepad = StartTarget(programs, L"notepad.exe", {});
+  const HWND altTarget =
+      StartTarget(programs, spy,
+                  {L"WordPadClass", L"Alt target", (logs / L"insertion-bench-alt.log").wstring()});
+  const HWND otherTarget = StartTarget(
+      programs, spy,
+      {L"BenchOtherClass", L"Other target", (logs / L"insertion-bench-other.log").wstring()});
+  if (notepad == nullptr || altTarget == nullptr || otherTarget == nullptr) {
+    std::printf("error the targets did not start\n");
+    return 1;
+  }
+
+  ui::win32::Win32Backend backend;
+  TimedPlatform os;
+  platform::win32::Win32Shell shell;
+  platform::win32::Win32OleSystem ole;
+  KxDragSourceStartup(ole);
+  int status = 0;
+  {
+    ui::TApplication application(backend);
+    StartQuorbel(application, os, shell, ole);
+    // The splash belongs to the start, not to the insertion.
+    barState.blnAboutShown = true;
+    fm_Main->Show();
+    application.ProcessMessages();
+    const struct {
+      const char* name;
+      HWND target;
+    } cases[] = {{"notepad", notepad}, {"altcode", altTarget}, {"bring", otherTarget}};
+    for (const auto& c : cases) {
+      const double median = Fire(os, application, c.target, firings, true);
+      if (median < 0) status = 1;
+      std::printf("%s_ms %.4f\n", c.name, median);
+      std::fflush(stdout);
+    }
+    application.Terminate();
+  }
+  fAbout = nullptr;
+  fm_Main = nullptr;
+  ReleaseBarTexts();
+  KxDragSourceShutdown(ole);
+  return status;
+}

@@ -1,0 +1,57 @@
+// The bar's context menu: Unicode typing on or off, kept for the user, and
+// the About and Close commands of the buttons.
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/BarTexts.h"
+#include "core/TypingSetting.h"
+
+void Tfm_Main::BuildMenu() {
+  pmBar = new ui::TPopupMenu(this);
+  mniTypeIntoEveryWindow = pmBar->Add(u"");
+  pmBar->Add(u"-");
+  mniAbout = pmBar->Add(u"");
+  mniEnd = pmBar->Add(u"");
+  const ui::TMouseEvent mouseDown = [this](ui::TObject* sender, ui::TMouseButton b,
+                                           ui::TShiftState s, int x,
+                                           int y) { FormMouseDown(sender, b, s, x, y); };
+  OnMouseDown = mouseDown;
+  lblHead->OnMouseDown = mouseDown;
+  mniTypeIntoEveryWindow->OnClick = [this](ui::TObject* sender) {
+    mniTypeIntoEveryWindowClick(sender);
+  };
+  mniAbout->OnClick = [this](ui::TObject* sender) { mniAboutClick(sender); };
+  mniEnd->OnClick = [this](ui::TObject* sender) { mniEndClick(sender); };
+}
+
+void Tfm_Main::SetMenuTexts() {
+  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
+  mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
+  mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
+  mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
+}
+
+void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,
+                             ui::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+  if (Button != ui::TMouseButton::mbRight) return;
+  mniTypeIntoEveryWindow->SetChecked(barState.blnTypeIntoEveryWindow);
+  const ui::TPoint at = os_.GetCursorPos();
+  pmBar->Popup(at.X, at.Y);
+}
+
+// The choice holds for this run even when it cannot be kept.
+void Tfm_Main::mniTypeIntoEveryWindowClick(ui::TObject* /*Sender*/) {
+  barState.blnTypeIntoEveryWindow = !barState.blnTypeIntoEveryWindow;
+  StoreTypeIntoEveryWindow(os_, barState.blnTypeIntoEveryWindow);
+}
+
+// As a press on the button: a click absorbed after the space key does not
+// concern the menu.
+void Tfm_Main::mniAboutClick(ui::TObject* Sender) {
+  barState.blnSuppressClick = false;
+  btnAboutClick(Sender);
+}
+
+void Tfm_Main::mniEndClick(ui::TObject* Sender) {
+  barState.blnSuppressClick = false;
+  btnEndClick(Sender);
+}

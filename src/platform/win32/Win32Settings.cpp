@@ -1,0 +1,62 @@
+// The per-user registry values and the command line, passed straight to
+// Windows.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/Win32Platform.h"
+
+namespace platform::win32 {
+namespace {
+
+static_assert(kRegDword == REG_DWORD);
+
+std::wstring Wide(std::u16string_view text) {
+  return {text.begin(), text.end()};
+}
+
+}  // namespace
+
+std::optional<RegistryValue> Win32Platform::RegQueryValueExW(std::u16string_view subKey,
+                                                             std::u16string_view valueName) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, KEY_QUERY_VALUE, &key) !=
+      ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  const std::wstring name = Wide(valueName);
+  DWORD type = 0;
+  DWORD size = 0;
+  LSTATUS status = ::RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  RegistryValue value{type, std::vector<std::uint8_t>(size)};
+  if (status == ERROR_SUCCESS && size > 0) {
+    status = ::RegQueryValueExW(key, name.c_str(), nullptr, &type, value.data.data(), &size);
+  }
+  ::RegCloseKey(key);
+  if (status != ERROR_SUCCESS) return std::nullopt;
+  value.type = type;
+  value.data.resize(size);
+  return value;
+}
+
+bool Win32Platform::RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
+                                     std::uint32_t value) {
+  HKEY key = nullptr;
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  const DWORD data = value;
+  const LSTATUS status = ::RegSetValueExW(key, Wide(valueName).c_str(), 0, REG_DWORD,
+                                          reinterpret_cast<const BYTE*>(&data), sizeof data);
+  ::RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+std::u16string Win32Platform::GetCommandLineW() {
+  const wchar_t* line = ::GetCommandLineW();
+  const std::wstring_view text = line == nullptr ? std::wstring_view{} : std::wstring_view{line};
+  return {text.begin(), text.end()};
+}
+
+}  // namespace platform::win32

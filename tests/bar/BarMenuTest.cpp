@@ -1,0 +1,164 @@
+// The bar's context menu: opened by a right press on the bar's body, with
+// Unicode typing to turn on and off, and About and Close as the buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TypingSetting.h"
+#include "support/BarFixture.h"
+
+namespace {
+
+using headless::BarFixture;
+using Items = std::vector<std::u16string>;
+
+constexpr int kTypeIntoEveryWindow = 0;
+constexpr int kLine = 1;
+constexpr int kAbout = 2;
+constexpr int kClose = 3;
+
+class BarMenu : public BarFixture {
+ protected:
+  Tfm_Main& StartShown() {
+    Tfm_Main& bar = Start();
+    bar.Show();
+    application->FormActivated(bar);
+    os.desktop.bar = bar.Handle();
+    return bar;
+  }
+  // A right press on the head strip with the pointer at a place of the screen.
+  void RightPressOnTheHead(int pick) {
+    os.desktop.cursor = {300, 200};
+    backend.popupPick = pick;
+    fm_Main->lblHead->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 5, 2);
+  }
+  const std::u16string kValuePath =
+      headless::SimPlatform::RegistryPath(kSettingsKey, kTypeIntoEveryWindowValue);
+};
+
+TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
+  Tfm_Main& bar = StartShown();
+  os.desktop.cursor = {321, 123};
+  bar.lblHead->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 5, 2);
+  bar.MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 40);
+  ASSERT_EQ(backend.menusShown.size(), 2u);
+  for (const auto& shown : backend.menusShown) {
+    EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
+    EXPECT_EQ(shown.owner, bar.Handle());
+    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"-", u"About Quorbel - Russian",
+                                  u"Close Quorbel - Russian"}));
+  }
+
+  // The left and middle buttons on the body, and a cell's right press, which
+  // still changes its case.
+  bar.lblHead->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 5, 2);
+  bar.MouseDown(ui::TMouseButton::mbMiddle, ui::ssMiddle, 1, 40);
+  barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  barState.arrCellPanel[32]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  EXPECT_EQ(backend.menusShown.size(), 2u);
+  EXPECT_EQ(barState.arrCellText[33]->Caption(), u"Я");
+  EXPECT_EQ(barState.arrCellText[32]->Caption(), u"Ю");
+}
+
+TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
+  struct Case {
+    std::u16string localeName;
+    Items items;
+  };
+  const Case cases[] = {
+      {u"Français (France)",
+       {u"Taper dans toutes les fenêtres", u"-", u"A propos de Quorbel - Russe",
+        u"Fermer Quorbel - Russe"}},
+      {u"Italiano",
+       {u"Scrivere in tutte le finestre", u"-", u"A proposito di Quorbel - Russo",
+        u"Chiudere Quorbel - Russo"}},
+      {u"Spanish (Spain)",
+       {u"Escribir en todas las ventanas", u"-", u"Acerca de Quorbel - Ruso",
+        u"Cerrar Quorbel - Ruso"}},
+      {u"Deutsch",
+       {u"Type into every window", u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
+    barState = BarState{};
+    backend.menusShown.clear();
+    StartWithLocaleName(c.localeName);
+    RightPressOnTheHead(-1);
+    ASSERT_EQ(backend.menusShown.size(), 1u);
+    EXPECT_EQ(backend.menusShown.front().items, c.items);
+    application.reset();
+  }
+}
+
+TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
+  StartShown();
+  RightPressOnTheHead(kTypeIntoEveryWindow);
+  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+
+  // Shown checked now, and a click types into a window that before only
+  // came forward.
+  const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab");
+  os.desktop.foreground = browser;
+  backend.AdvanceTime(400);
+  barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  backend.AdvanceTime(200);
+  ASSERT_EQ(os.desktop.keys.size(), 2u);
+  EXPECT_EQ(os.desktop.keys.front().key.wScan, u'я');
+
+  RightPressOnTheHead(kTypeIntoEveryWindow);
+  EXPECT_EQ(backend.menusShown.back().items.front(), u"[x] Type into every window");
+  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+
+  // The line, no pick, or a pick the menu does not have: nothing changes.
+  for (const int pick : {kLine, -1, 4}) {
+    RightPressOnTheHead(pick);
+    EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  }
+  EXPECT_EQ(os.registryWrites, 2);
+}
+
+TEST_F(BarMenu, TheChoiceKeptIsReadAtTheNextStart) {
+  StartShown();
+  RightPressOnTheHead(kTypeIntoEveryWindow);
+  application.reset();
+  barState = BarState{};
+  StartShown();
+  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  RightPressOnTheHead(-1);
+  EXPECT_EQ(backend.menusShown.back().items.front(), u"[x] Type into every window");
+}
+
+TEST_F(BarMenu, AChoiceThatCannotBeStoredStillHoldsForTheRun) {
+  StartShown();
+  os.registryWritable = false;
+  RightPressOnTheHead(kTypeIntoEveryWindow);
+  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_EQ(os.registryWrites, 1);
+  EXPECT_TRUE(os.registry.empty());
+  EXPECT_FALSE(application->Terminated());
+}
+
+TEST_F(BarMenu, AboutAndCloseDoWhatTheButtonsDoEvenAfterASpace) {
+  Tfm_Main& bar = StartShown();
+  bool aboutShown = false;
+  backend.modalInput.push_back([&] {
+    aboutShown = fAbout->Visible();
+    EXPECT_EQ(backend.ScreenCursor(), ui::crHourGlass);
+    EXPECT_TRUE(backend.Window(bar.Handle())->disabledByModal);
+  });
+  barState.blnSuppressClick = true;
+  RightPressOnTheHead(kAbout);
+  EXPECT_TRUE(aboutShown);
+  EXPECT_FALSE(fAbout->Visible());
+  EXPECT_FALSE(application->Terminated());
+
+  barState.blnSuppressClick = true;
+  RightPressOnTheHead(kClose);
+  EXPECT_TRUE(application->Terminated());
+}
+
+}  // namespace

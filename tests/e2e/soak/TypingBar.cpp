@@ -1,0 +1,159 @@
+#include "TypingBar.h"
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "Inspector.h"
+#include "XInput.h"
+
+namespace quorbel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStartTimeout = 30s;
+constexpr UINT kBarCodePage = 1251;
+// Steps of the pointer on its way, so that the drag loop sees it move.
+constexpr int kGlideSteps = 4;
+
+std::string HexBytes(const unsigned char* bytes, std::size_t count) {
+  std::string hex;
+  for (std::size_t i = 0; i < count; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X", bytes[i]);
+    if (i != 0) hex += ' ';
+    hex += byte;
+  }
+  return hex;
+}
+
+}  // namespace
+
+std::string UnicodeBytes(const std::wstring& text) {
+  const std::wstring terminated = text + L'\0';
+  std::vector<unsigned char> bytes;
+  for (const wchar_t unit : terminated) {
+    bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
+    bytes.push_back(static_cast<unsigned char>((unit >> 8) & 0xFF));
+  }
+  return HexBytes(bytes.data(), bytes.size());
+}
+
+std::string AnsiBytes(const std::wstring& text) {
+  const int size =
+      WideCharToMultiByte(kBarCodePage, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::vector<char> bytes(static_cast<std::size_t>(size > 0 ? size : 0));
+  WideCharToMultiByte(kBarCodePage, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+  return HexBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+std::string DroppedBlocks(const std::wstring& text) {
+  return "CF_UNICODETEXT " + UnicodeBytes(text) + " CF_TEXT " + AnsiBytes(text);
+}
+
+TypingBar::TypingBar() {
+  launch_.unixLocale = L"ru_RU.UTF-8";
+}
+
+void TypingBar::SetUp() {
+  DeliveryBar::SetUp();
+  if (HasFatalFailure()) return;
+  SetWindowPos(bar_, nullptr, kBarCorner.x, kBarCorner.y, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        const RECT r = WindowRect(bar_);
+        return r.left == kBarCorner.x && r.top == kBarCorner.y;
+      },
+      kReactionTimeout, "the bar in its corner"));
+  ASSERT_TRUE(OpenNotepad(kNotepadPlace, notepad_, editor_, edit_));
+  ASSERT_TRUE(MakeLastForeground(editor_));
+}
+
+testing::AssertionResult TypingBar::OpenNotepad(const RECT& place,
+                                                std::unique_ptr<LaunchedProcess>& process,
+                                                HWND& editor, HWND& edit) {
+  process = std::make_unique<LaunchedProcess>(L"notepad.exe");
+  if (!process->Started()) return testing::AssertionFailure() << process->StartError();
+  if (auto shown = WaitForTopLevelWindow(process->Id(), kStartTimeout, editor); !shown) {
+    return shown;
+  }
+  edit = FindWindowExW(editor, nullptr, L"Edit", nullptr);
+  if (inspect::ClassNameOf(editor) != L"Notepad" || edit == nullptr) {
+    return testing::AssertionFailure() << "Notepad shows no editor with an edit";
+  }
+  Place(editor, place);
+  return PollUntil(
+      [&] {
+        const RECT r = WindowRect(editor);
+        return EqualRect(&place, &r) != FALSE;
+      },
+      kReactionTimeout, "Notepad in its place");
+}
+
+void TypingBar::Place(HWND window, const RECT& place) {
+  SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring TypingBar::Typed() const {
+  return inspect::TextOf(edit_);
+}
+
+std::wstring TypingBar::CellText(std::size_t cell) const {
+  return inspect::TextOf(CellTexts()[cell]);
+}
+
+testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
+                                                const std::wstring& expected) const {
+  if (testing::AssertionResult clicked = x::Click(CellCentre(cell)); !clicked) return clicked;
+  const std::vector<HWND> cells = CellTexts();
+  std::wstring typed;
+  testing::AssertionResult delivered = PollUntil(
+      [&] {
+        typed = Typed();
+        if (typed != expected || GetForegroundWindow() != editor_) return false;
+        for (HWND text : cells) {
+          if (!IsWindowEnabled(text)) return false;
+        }
+        return true;
+      },
+      kReactionTimeout, "the click's delivery into Notepad");
+  if (!delivered) {
+    delivered << "; Notepad holds \"" << ToUtf8(typed) << "\", not \"" << ToUtf8(expected) << "\"";
+  }
+  return delivered;
+}
+
+testing::AssertionResult TypingBar::PressAndGlide(std::size_t cell, POINT to) const {
+  const POINT from = CellCentre(cell);
+  if (testing::AssertionResult moved = x::MoveTo(from); !moved) return moved;
+  if (testing::AssertionResult pressed = x::ButtonDown(); !pressed) return pressed;
+  for (int step = 1; step <= kGlideSteps; ++step) {
+    const POINT p{from.x + (to.x - from.x) * step / kGlideSteps,
+                  from.y + (to.y - from.y) * step / kGlideSteps};
+    if (testing::AssertionResult moved = x::MoveTo(p); !moved) return moved;
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult TypingBar::WaitForTheDragToEnd() const {
+  const DWORD thread = GetWindowThreadProcessId(bar_, nullptr);
+  return PollUntil(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && info.hwndCapture == nullptr;
+      },
+      kReactionTimeout, "the bar's drag loop to end");
+}
+
+testing::AssertionResult TypingBar::ReadFootprint(Footprint& footprint) const {
+  const std::optional<Footprint> read = FootprintOf(process_->Id());
+  if (!read) return testing::AssertionFailure() << "the bar's footprint cannot be read";
+  footprint = *read;
+  return testing::AssertionSuccess();
+}
+
+}  // namespace quorbel::e2e
