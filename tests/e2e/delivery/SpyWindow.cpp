@@ -45,8 +45,9 @@ SpyWindow::~SpyWindow() {
   if (!log_.empty()) DeleteFileW(log_.c_str());
 }
 
-testing::AssertionResult SpyWindow::Open(const std::wstring& className) {
-  return Launch(L"key_spy.exe", className, {className}, {});
+testing::AssertionResult SpyWindow::Open(const std::wstring& className, bool translate) {
+  return Launch(L"key_spy.exe", className, {className},
+                translate ? std::vector<std::wstring>{L"translate"} : std::vector<std::wstring>{});
 }
 
 testing::AssertionResult SpyWindow::OpenDropSpy(std::optional<POINT> pointerAfterDrop) {

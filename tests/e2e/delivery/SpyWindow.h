@@ -25,8 +25,9 @@ class SpyWindow {
   SpyWindow(const SpyWindow&) = delete;
   SpyWindow& operator=(const SpyWindow&) = delete;
 
-  // Starts a key spy with a window of the class and a caption of its own.
-  testing::AssertionResult Open(const std::wstring& className);
+  // Starts a key spy with a window of the class and a caption of its own;
+  // with `translate`, its keys also make characters, as in an application.
+  testing::AssertionResult Open(const std::wstring& className, bool translate = false);
   // Starts a drop spy, which puts the pointer at `pointerAfterDrop`, when
   // given, before it answers a drop.
   testing::AssertionResult OpenDropSpy(std::optional<POINT> pointerAfterDrop = std::nullopt);

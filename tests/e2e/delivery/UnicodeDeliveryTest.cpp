@@ -112,8 +112,9 @@ class UnicodeBar : public DeliveryBar {
     DeliveryBar::TearDown();
   }
 
+  // A browser-like spy translates its keys into characters, as a browser does.
   void OpenSpy(const wchar_t* className) {
-    ASSERT_TRUE(spy_.Open(className));
+    ASSERT_TRUE(spy_.Open(className, className == std::wstring_view(kBrowserClass)));
     PlaceBesideBar(spy_.Window());
     ASSERT_TRUE(MakeLastForeground(spy_.Window()));
   }

@@ -43,10 +43,14 @@ inline HWND CreateSpyWindow(HINSTANCE instance, const wchar_t* className, const 
   return window;
 }
 
-// Runs until WM_QUIT.
-inline void RunMessages() {
+// Runs until WM_QUIT; with `translate`, key messages also make character
+// messages, as TranslateMessage makes them.
+inline void RunMessages(bool translate = false) {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (translate) TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
 }
 
 }  // namespace quorbel::e2e::spy
