@@ -47,9 +47,11 @@ class TimedPlatform : public platform::win32::Win32Platform {
  public:
   double lastSent = 0;
 
-  std::intptr_t SendMessageW(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                             std::intptr_t lParam) override {
-    const auto result = Win32Platform::SendMessageW(window, message, wParam, lParam);
+  bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam, std::uint32_t flags,
+                           std::uint32_t timeout) override {
+    const bool result =
+        Win32Platform::SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout);
     lastSent = NowMs();
     return result;
   }
