@@ -34,9 +34,12 @@ class TRunningInsertion {
 void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
   // The program's own windows are never the target: neither the bar nor the
   // About window (in front while it is shown) nor the application's window
-  // is anything to type into.
+  // is anything to type into. Nor is "no window": the foreground is none for
+  // a moment while the activation passes from one window to another, as it
+  // does when the user reaches for the bar, and the user's window must
+  // survive that moment.
   const HWND window = os_.GetForegroundWindow();
-  if (!os_.IsWindowOfThisProcess(window)) barState.hwndTarget = window;
+  if (window != nullptr && !os_.IsWindowOfThisProcess(window)) barState.hwndTarget = window;
 }
 
 void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {

@@ -37,14 +37,17 @@ TEST_F(Insertion, TheTargetIsTheLastForegroundWindowNotOfTheProgramItself) {
   const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
   Tfm_Main& bar = StartWithTarget(notepad);
   EXPECT_EQ(barState.hwndTarget, notepad);
-  for (const HWND own : {bar.Handle(), application->Handle()}) {
+  // No foreground window at all, as while the activation passes to the bar,
+  // keeps the target too.
+  for (const HWND own : {bar.Handle(), application->Handle(), HWND{}}) {
     os.desktop.foreground = own;
     backend.AdvanceTime(400);
     EXPECT_EQ(barState.hwndTarget, notepad);
   }
-  os.desktop.foreground = nullptr;
+  const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+  os.desktop.foreground = wordpad;
   backend.AdvanceTime(400);
-  EXPECT_EQ(barState.hwndTarget, nullptr);
+  EXPECT_EQ(barState.hwndTarget, wordpad);
 }
 
 TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
