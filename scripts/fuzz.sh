@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ (preset fuzz: clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for the
-# given number of seconds (default 5), starting from its seed corpus in
+# given number of seconds (default 5), starting from the inputs kept in
 # fuzz/corpus/<harness>. Inputs found on the way are kept under
-# build/fuzz/corpus/, the repository's seeds stay as they are. Exits
+# build/fuzz/corpus/; the repository's inputs stay as they are. Exits
 # non-zero on a finding; the input that caused it is saved under
 # build/fuzz/findings/ and reproduces with build/fuzz/fuzz/<harness> <file>.
 set -euo pipefail
@@ -21,13 +21,13 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 mkdir -p build/fuzz/findings
 status=0
-for seeds in fuzz/corpus/*/; do
-  name=$(basename "$seeds")
+for inputs in fuzz/corpus/*/; do
+  name=$(basename "$inputs")
   work=build/fuzz/corpus/$name
   mkdir -p "$work"
   echo "== fuzz $name for ${seconds}s"
   if ! build/fuzz/fuzz/"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$name"- "$work" "$seeds" \
+    -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$name"- "$work" "$inputs" \
     2>build/fuzz/"$name".log; then
     tail -n 40 build/fuzz/"$name".log >&2
     echo "fuzz $name: a finding, saved under build/fuzz/findings/" >&2
