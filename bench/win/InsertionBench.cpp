@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "E2eSupport.h"
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
@@ -32,14 +33,6 @@ namespace {
 
 namespace e2e = quorbel::e2e;
 using namespace std::chrono_literals;
-
-double NowMs() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // The Windows platform, noting when each call that reaches another window
 // returned.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchClock.h"
 #include "Inspector.h"
 #include "QuorbelWindows.h"
 
@@ -23,14 +24,6 @@ namespace e2e = quorbel::e2e;
 // A point of the About window's client area with nothing on it.
 constexpr POINT kAboutFreeArea{500, 20};
 constexpr double kTimeoutMs = 60000;
-
-double NowMs() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Polls every millisecond; the milliseconds since `from` at which `found`
 // gave a window, or a negative number after the timeout.
