@@ -37,7 +37,9 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
   // The insertion handles the bar's messages while it types: a press then
   // neither changes the character it types nor starts a drag inside it.
   if (FInserting) return;
-  auto* text = static_cast<ui::TStaticText*>(Sender);
+  const int cell = CellOfText(Sender);
+  if (cell == 0) return;
+  ui::TStaticText* text = barState.arrCellText[cell];
   tx_x->SetCaption(text->Caption());
   if (tx_x->Caption().empty()) return;
 
@@ -47,11 +49,9 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
       FKxDragDemoAppInterface->DoDragDrop(kDragEffects, effect);
     }
     // The drag is over, whatever became of it: this press owns the click.
-    if (const int k = CellOfText(Sender); k != 0) {
-      const ui::TPoint corner = barState.arrCellPanel[k]->ClientToScreen({0, 0});
-      barState.intClickX = corner.X;
-      barState.intClickY = corner.Y;
-    }
+    const ui::TPoint corner = barState.arrCellPanel[cell]->ClientToScreen({0, 0});
+    barState.intClickX = corner.X;
+    barState.intClickY = corner.Y;
     if (effect == 0) timSendKeys->SetEnabled(true);
   } else if (Button == ui::TMouseButton::mbRight && text->Tag() == 0) {
     const std::u16string before = tx_x->Caption();

@@ -67,6 +67,24 @@ TEST_F(CellInteractions, AnEmptyCellDoesNothingButEmptyTheCurrentCharacter) {
   EXPECT_EQ(backend.clipboardWrites, 0);
 }
 
+// The handler is the cells' alone; a press passed on from anything else, or
+// from nothing, leaves the bar as it was.
+TEST_F(CellInteractions, APressThatComesFromNoCellDoesNothing) {
+  Start();
+  Press(Text(kYa), ui::TMouseButton::mbMiddle);
+  for (ui::TObject* sender :
+       {static_cast<ui::TObject*>(nullptr), static_cast<ui::TObject*>(fm_Main),
+        static_cast<ui::TObject*>(fm_Main->btnAbout)}) {
+    for (const ui::TMouseButton button : {ui::TMouseButton::mbLeft, ui::TMouseButton::mbRight}) {
+      fm_Main->tx_MouseDown(sender, button, 0, 1, 1);
+    }
+  }
+  EXPECT_EQ(Current(), u"я");
+  EXPECT_EQ(Text(kYa).Caption(), u"я");
+  EXPECT_TRUE(ole.drags.empty());
+  EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
+}
+
 TEST_F(CellInteractions, ADoubleClickCopiesTheCurrentCharacter) {
   Start();
   Press(Text(kYa), ui::TMouseButton::mbMiddle);
