@@ -59,6 +59,16 @@ void TApplication::HandleMessage() {
   peer_->HandleMessage();
 }
 
+bool TApplication::Idle() {
+  for (TForm* form : forms_) {
+    if (!form->HandlesCreated()) {
+      form->CreateHandles();
+      return true;
+    }
+  }
+  return false;
+}
+
 void TApplication::Minimize() {
   peer_->Minimize();
 }
@@ -96,7 +106,7 @@ void TApplication::FormDestroyed(TForm* form) {
   if (activeForm_ == form) activeForm_ = nullptr;
 }
 
-TTaskWindows TApplication::DisableTaskWindows(const TForm& form) {
+TTaskWindows TApplication::DisableTaskWindows(TForm& form) {
   return peer_->DisableTaskWindows(form.Handle());
 }
 

@@ -50,6 +50,11 @@ class TApplication : public TComponent {
   bool ProcessMessagesUntil(const std::function<bool()>& done, unsigned timeout);
   // Waits for the next message and handles it.
   void HandleMessage();
+  // Called by the message loops when no message is waiting: makes the
+  // windows of the first form that has not had them made yet (see
+  // TWinControl::Handle), so that a form built but not shown is ready when
+  // it is; says whether there was one.
+  bool Idle();
   void Minimize();
 
   // The application's own window.
@@ -80,7 +85,7 @@ class TApplication : public TComponent {
   // Forgets a form that is being destroyed.
   void FormDestroyed(TForm* form);
   // Around a modal showing of `form`.
-  TTaskWindows DisableTaskWindows(const TForm& form);
+  TTaskWindows DisableTaskWindows(TForm& form);
   void EnableTaskWindows(const TTaskWindows& windows);
 
   std::unique_ptr<IApplicationPeer> peer_;

@@ -157,16 +157,33 @@ TWinControl::~TWinControl() {
   DestroyHandle();
 }
 
-HWND TWinControl::Handle() const {
+HWND TWinControl::Handle() {
+  CreateHandle();
   return peer_ ? peer_->Handle() : nullptr;
 }
 
+// A form's window stands alone; any other control's lies in its parent's,
+// and has none while it has no parent.
 void TWinControl::CreateHandle() {
-  if (!peer_) peer_ = Backend().CreateWindowPeer(*this);
+  if (peer_) return;
+  if (Kind() != TControlKind::Form) {
+    if (Parent() == nullptr) return;
+    Parent()->CreateHandle();
+  }
+  peer_ = Backend().CreateWindowPeer(*this);
+}
+
+void TWinControl::CreateHandles() {
+  CreateHandle();
+  handlesCreated_ = true;
+  for (TControl* control : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(control)) win->CreateHandles();
+  }
 }
 
 void TWinControl::DestroyHandle() {
   peer_.reset();
+  handlesCreated_ = false;
 }
 
 void TWinControl::SetTabStop(bool value) {
@@ -191,6 +208,7 @@ TPoint TWinControl::ClientToScreen(TPoint point) const {
 
 std::intptr_t TWinControl::Perform(std::uint32_t message, std::uintptr_t wParam,
                                    std::intptr_t lParam) {
+  CreateHandle();
   return peer_ ? peer_->Perform(message, wParam, lParam) : 0;
 }
 
@@ -240,13 +258,15 @@ void TWinControl::Refresh() {
 }
 
 void TWinControl::Changed(TChange what) {
+  // A form about to be shown needs its windows.
+  if (what == TChange::Visible && Visible() && Kind() == TControlKind::Form) CreateHandles();
   if (peer_) peer_->Changed(what);
 }
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
-  if (auto* win = dynamic_cast<TWinControl*>(control); win != nullptr && HandleAllocated()) {
-    win->CreateHandle();
+  if (auto* win = dynamic_cast<TWinControl*>(control); win != nullptr && handlesCreated_) {
+    win->CreateHandles();
   }
 }
 

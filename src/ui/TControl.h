@@ -129,10 +129,17 @@ class TWinControl : public TControl {
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 
-  // The control's window, created when the control gets a parent (forms at
-  // once); null before.
-  HWND Handle() const;
+  // The control's window. It is made when first needed: when this asks for
+  // it, when the control's form is shown, or when the application has
+  // nothing else to do (see TApplication). A child's window needs its
+  // parent's, which is then made first. Null while a control other than a
+  // form has no parent, or when the window system refused the window.
+  HWND Handle();
   bool HandleAllocated() const { return peer_ != nullptr; }
+  // Makes the windows of the control and of every windowed control on it
+  // that has none yet; controls placed on it afterwards get theirs at once.
+  void CreateHandles();
+  bool HandlesCreated() const { return handlesCreated_; }
 
   const std::vector<TControl*>& Controls() const { return controls_; }
 
@@ -147,7 +154,8 @@ class TWinControl : public TControl {
   bool Focused() const;
   // A point of the control's client area in screen coordinates.
   TPoint ClientToScreen(TPoint point) const;
-  // Sends a window message to the control's window; 0 without a window.
+  // Sends a window message to the control's window, made first if there is
+  // none yet; 0 without a window.
   std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 
   // Whether the control can take the keyboard focus: it and every parent are
@@ -184,6 +192,8 @@ class TWinControl : public TControl {
 
   std::unique_ptr<IWindowPeer> peer_;
   std::vector<TControl*> controls_;
+  // Whether CreateHandles has run: new children get their windows at once.
+  bool handlesCreated_ = false;
   int tabOrder_ = 0;
   bool tabStop_ = false;
 };

@@ -22,7 +22,6 @@ TButton* FirstCancelButton(const TWinControl& parent) {
 
 TForm::TForm(TApplication& application) : TWinControl(&application), application_(application) {
   SetVisible(false);
-  CreateHandle();
 }
 
 TForm::~TForm() {

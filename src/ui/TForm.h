@@ -28,8 +28,8 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 class TForm : public TWinControl {
  public:
-  // Builds the form and its window, hidden; the derived form then builds its
-  // controls, and TApplication::CreateForm fires OnCreate.
+  // Builds the form, hidden and as yet without a window; the derived form
+  // then builds its controls, and TApplication::CreateForm fires OnCreate.
   explicit TForm(TApplication& application);
   ~TForm() override;
 

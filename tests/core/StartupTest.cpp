@@ -74,8 +74,32 @@ TEST_F(BarFixture, BarWindowLosesItsTitleBarButKeepsTheDialogFrame) {
   ASSERT_EQ(os.styleWrites.size(), 1u);
 }
 
+// The splash is on the screen before the bar's many windows are made; they
+// are made while it waits for the user, before the bar is shown.
+TEST_F(BarFixture, TheSplashComesBeforeTheBarsWindowsWhichAreReadyWhenItCloses) {
+  Start();
+  bool splashShown = false;
+  bool barHadCells = true;
+  backend.modalInput.push_back([&] {
+    splashShown = fAbout->Visible() && fAbout->HandleAllocated();
+    barHadCells = barState.arrCellText[1]->HandleAllocated();
+  });
+  bool cellsReadyAtClose = false;
+  fAbout->OnClose = [&, close = fAbout->OnClose](ui::TObject* sender, ui::TCloseAction& action) {
+    cellsReadyAtClose = barState.arrCellText[kCellCount]->HandleAllocated();
+    close(sender, action);
+  };
+  application->Run();
+  EXPECT_TRUE(splashShown);
+  EXPECT_FALSE(barHadCells);
+  EXPECT_TRUE(cellsReadyAtClose);
+  EXPECT_TRUE(fm_Main->Visible());
+}
+
 TEST_F(BarFixture, DestroyingTheApplicationDestroysEveryWindow) {
   Start();
+  while (application->Idle()) {
+  }
   EXPECT_GT(backend.WindowCount(), 36u * 2);
   application.reset();
   EXPECT_EQ(backend.WindowCount(), 0u);

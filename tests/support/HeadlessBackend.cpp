@@ -129,8 +129,11 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
     backend_.focus_ = nullptr;
   }
 
+  // The scripted input first; once it is used up, the application's idle
+  // work, and then the user closes the modal form.
   void HandleMessage() override {
     if (backend_.modalInput.empty()) {
+      if (app_.Idle()) return;
       if (ui::TForm* form = backend_.ModalForm()) form->Close();
       return;
     }
@@ -146,7 +149,7 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   // The visible forms and the application's window when it is shown.
   ui::TTaskWindows DisableTaskWindows(HWND except) override {
     ui::TTaskWindows found;
-    if (const ui::TForm* active = app_.ActiveForm()) found.active = active->Handle();
+    if (ui::TForm* active = app_.ActiveForm()) found.active = active->Handle();
     for (auto& [handle, window] : backend_.windows_) {
       const bool visible =
           window.control == nullptr

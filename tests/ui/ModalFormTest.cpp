@@ -22,7 +22,7 @@ class ModalForm : public ::testing::Test {
     };
   }
 
-  bool Disabled(const ui::TForm* form) { return backend.Window(form->Handle())->disabledByModal; }
+  bool Disabled(ui::TForm* form) { return backend.Window(form->Handle())->disabledByModal; }
 
   headless::HeadlessBackend backend;
   ui::TApplication application{backend};
@@ -102,7 +102,7 @@ TEST_F(ModalForm, AModalLoopInsideAnotherKeepsEachLoopsWindows) {
 
 TEST_F(ModalForm, ItOpensAboveAShownStayOnTopFormAndGoesBackAfterwards) {
   main->SetFormStyle(ui::TFormStyle::fsStayOnTop);
-  const auto topmost = [&](const ui::TForm* form) {
+  const auto topmost = [&](ui::TForm* form) {
     return (backend.Window(form->Handle())->styles.exStyle & ui::styles::ExTopmost) != 0;
   };
   for (const bool mainShown : {false, true}) {

@@ -7,6 +7,7 @@
 #include "ui/MulDiv.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TMemo.h"
 #include "ui/TTimer.h"
 #include "ui/WindowStyles.h"
 
@@ -132,6 +133,7 @@ TEST_F(Toolkit, OwnersDestroyWhatTheyOwnAndChildrenLeaveTheirParents) {
   panel->SetParent(form);
   auto* text = new ui::TStaticText(panel);
   text->SetParent(panel);
+  form->CreateHandles();
   EXPECT_EQ(backend.WindowCount(), baseline + 3);
   EXPECT_EQ(form->Controls().size(), 1u);
 
@@ -140,6 +142,55 @@ TEST_F(Toolkit, OwnersDestroyWhatTheyOwnAndChildrenLeaveTheirParents) {
   EXPECT_EQ(backend.WindowCount(), baseline + 1);
   delete form;
   EXPECT_EQ(backend.WindowCount(), baseline);
+}
+
+// Windows cost time: a form and its controls get theirs only when they are
+// needed, a parent's before its child's.
+TEST_F(Toolkit, WindowsAreMadeWhenFirstNeeded) {
+  const std::size_t baseline = backend.WindowCount();
+  auto* form = new ui::TForm(application);
+  auto* panel = new ui::TPanel(form);
+  panel->SetParent(form);
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  auto* other = new ui::TPanel(form);
+  other->SetParent(form);
+  auto* loose = new ui::TMemo(form);
+  EXPECT_EQ(loose->Handle(), nullptr) << "a control without a parent";
+  EXPECT_EQ(loose->LineCount(), 0);
+  EXPECT_EQ(backend.WindowCount(), baseline);
+
+  ASSERT_NE(text->Handle(), nullptr);
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_TRUE(panel->HandleAllocated());
+  EXPECT_FALSE(other->HandleAllocated());
+
+  form->Show();
+  EXPECT_TRUE(other->HandleAllocated());
+  auto* late = new ui::TStaticText(other);
+  late->SetParent(other);
+  EXPECT_TRUE(late->HandleAllocated()) << "a control placed on a shown form";
+  loose->SetParent(form);
+  EXPECT_TRUE(loose->HandleAllocated());
+  EXPECT_EQ(backend.WindowCount(), baseline + 6);
+}
+
+TEST_F(Toolkit, AnIdleApplicationMakesTheWindowsOfOneHiddenFormAtATime) {
+  ui::TForm* first = nullptr;
+  ui::TForm* second = nullptr;
+  application.CreateForm(first);
+  application.CreateForm(second);
+  auto* panel = new ui::TPanel(second);
+  panel->SetParent(second);
+  first->Handle();
+
+  EXPECT_TRUE(application.Idle());
+  EXPECT_TRUE(first->HandlesCreated());
+  EXPECT_FALSE(second->HandleAllocated());
+  EXPECT_TRUE(application.Idle());
+  EXPECT_TRUE(panel->HandleAllocated());
+  EXPECT_FALSE(second->Visible());
+  EXPECT_FALSE(application.Idle());
 }
 
 TEST_F(Toolkit, MouseEventsReachTheirHandlers) {

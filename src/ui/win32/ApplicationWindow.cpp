@@ -54,7 +54,11 @@ void ApplicationWindow::Show() {
 
 void ApplicationWindow::Run() {
   MSG msg;
-  while (!app_.Terminated() && GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+  while (!app_.Terminated()) {
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && app_.Idle()) continue;
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
+    Dispatch(msg);
+  }
 }
 
 void ApplicationWindow::Terminate() {
@@ -71,14 +75,17 @@ void ApplicationWindow::HandleMessage() {
   MSG msg;
   if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     HandleTaken(msg);
-  } else {
+  } else if (!app_.Idle()) {
     WaitMessage();
   }
 }
 
 bool ApplicationWindow::HandleTaken(const MSG& msg) {
   if (msg.message == WM_QUIT) {
-    // Left for the message loop that is waiting for it.
+    // It ends the application: the loop that took it (a modal showing's, or
+    // ProcessMessages inside any loop) stops, and the message is left for the
+    // application's own loop, with its exit code.
+    app_.Terminate();
     PostQuitMessage(static_cast<int>(msg.wParam));
     return false;
   }

@@ -80,7 +80,6 @@ void ControlWindow::Create() {
   }
   ApplyFont();
   ApplyHint();
-  if (kind_ == TControlKind::Form) ApplyVisible();
 }
 
 void ControlWindow::Detach() {

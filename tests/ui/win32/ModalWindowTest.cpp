@@ -53,6 +53,46 @@ TEST_F(ModalWindowTest, TerminatingTheApplicationEndsTheModalLoop) {
       << "the quit message is left for the main loop";
 }
 
+// A quit message that another program posts ends the modal showing and the
+// application with it, and stays for the main loop with its exit code. A
+// posted close comes before it, so the modal loop ends even where the quit
+// message kept it spinning.
+TEST_F(ModalWindowTest, AQuitMessageFromOutsideEndsTheModalLoopAndTheApplication) {
+  dialog_.Hide();
+  auto* timer = new ui::TTimer(&dialog_);
+  timer->SetInterval(50);
+  timer->OnTimer = [&](ui::TObject*) {
+    timer->SetEnabled(false);
+    PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 7, 0);
+  };
+  struct Watchdog {
+    HWND dialog;
+    HANDLE done;
+  } watchdog{dialog_.Handle(), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  const HANDLE thread = CreateThread(
+      nullptr, 0,
+      [](void* parameter) -> DWORD {
+        const auto& w = *static_cast<Watchdog*>(parameter);
+        if (WaitForSingleObject(w.done, 5000) == WAIT_TIMEOUT)
+          PostMessageW(w.dialog, WM_CLOSE, 0, 0);
+        return 0;
+      },
+      &watchdog, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+
+  const ui::TModalResult result = dialog_.ShowModal();
+  SetEvent(watchdog.done);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  CloseHandle(watchdog.done);
+
+  EXPECT_EQ(result, ui::mrCancel);
+  EXPECT_TRUE(app_->Terminated());
+  MSG quit;
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 7u);
+}
+
 TEST_F(ModalWindowTest, TheApplicationsIconIsTheIconOfItsWindows) {
   const ui::TIcon icon = app_->Icon();
   EXPECT_NE(icon.Handle, nullptr);
