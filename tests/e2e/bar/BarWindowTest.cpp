@@ -36,6 +36,10 @@ constexpr int kCells = 36;
 struct Preset {
   int size, firstRow, mini, end, length, breadth, fontHeight, bias;
 };
+
+void PrintTo(const Preset& p, std::ostream* os) {
+  *os << "cells of " << p.size << " pixels";
+}
 constexpr Preset kPresets[] = {{18, 16, 342, 393, 418, 44, 16, 3},
                                {24, 20, 454, 521, 552, 56, 21, 4},
                                {30, 24, 566, 649, 686, 68, 24, 5},
@@ -315,6 +319,10 @@ struct LocaleCase {
   const wchar_t* title;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+  *os << quorbel::e2e::ToUtf8(c.unixLocale);
+}
+
 class BarTitle : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(BarTitle, FollowsTheUserLocale) {
@@ -330,6 +338,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, BarTitle,
                                          LocaleCase{L"it_IT.UTF-8", L"Quorbel - Russo"},
                                          LocaleCase{L"es_ES.UTF-8", L"Quorbel - Ruso"},
                                          LocaleCase{L"en_US.UTF-8", L"Quorbel - Russian"},
-                                         LocaleCase{L"de_DE.UTF-8", L"Quorbel - Russian"}));
+                                         LocaleCase{L"de_DE.UTF-8", L"Quorbel - Russian"}),
+                         [](const auto& p) {
+                           const std::string locale = quorbel::e2e::ToUtf8(p.param.unixLocale);
+                           return locale.substr(0, locale.find('.'));
+                         });
 
 }  // namespace

@@ -24,6 +24,10 @@ struct ClassCase {
   bool comesBack;  // the window is brought forward; otherwise the bar is
 };
 
+void PrintTo(const ClassCase& c, std::ostream* os) {
+  *os << ToUtf8(c.className);
+}
+
 class DeliveryByClass : public DeliveryBar, public testing::WithParamInterface<ClassCase> {};
 
 TEST_P(DeliveryByClass, AClickOnYa) {

@@ -36,6 +36,10 @@ struct VersionCase {
   const char* name;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WordVersions : public DeliveryBar, public testing::WithParamInterface<VersionCase> {
  protected:
   void SetUp() override {

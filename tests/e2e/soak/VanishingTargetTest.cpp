@@ -32,6 +32,10 @@ struct VanishingCase {
   Vanishing how;
 };
 
+void PrintTo(const VanishingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class VanishingTarget : public TypingBar, public testing::WithParamInterface<VanishingCase> {
  protected:
   // A second Notepad becomes the target and goes away during a click on б.
