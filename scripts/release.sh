@@ -47,9 +47,9 @@ package() {
   mkdir "$stage/$name"
   # strip writes the time into the PE header: SOURCE_DATE_EPOCH fixes it.
   "$prefix-strip" -o "$stage/$name/quorbel.exe" "$root/build/$arch/src/quorbel.exe"
-  cp "$root/LICENSE" "$stage/$name/LICENSE"
-  # Notepad on older Windows reads UTF-8 only after a byte order mark, and
-  # shows lines only when they end in CR LF.
+  # Notepad on older Windows shows lines only when they end in CR LF, and
+  # reads UTF-8 only after a byte order mark.
+  sed 's/$/\r/' "$root/LICENSE" >"$stage/$name/LICENSE"
   local readme
   for readme in "$root"/docs/release/*.txt; do
     { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$readme"; } >"$stage/$name/${readme##*/}"

@@ -4,7 +4,8 @@
 # imports only DLLs that are part of Windows (the C++ runtime, libgcc and
 # winpthreads are linked in, never shipped beside it), carries an icon, a
 # version resource and a manifest, and shows the version its archive's name
-# carries; SHA256SUMS matches the archives.
+# carries, in its About window and its version resource; the texts end their
+# lines in CR LF; SHA256SUMS matches the archives.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 dist=${1:-dist}
@@ -73,7 +74,17 @@ for zip in "${archives[@]}"; do
   fi
   grep -qaF 'requestedExecutionLevel level="asInvoker"' "$exe" ||
     fail "$base: quorbel.exe's manifest does not ask to run at the invoking user's level"
-  grep -qa "S.t.r.i.n.g.F.i.l.e.I.n.f.o" "$exe" || fail "$base: quorbel.exe's version resource has no strings"
+  # A string of the version resource: its key, zeros up to a 4-byte boundary,
+  # its value and a terminating zero.
+  for key in FileVersion ProductVersion; do
+    grep -qaP "$(utf16_pattern $key)(\x00\x00)+$(utf16_pattern "$version")\x00\x00" "$exe" ||
+      fail "$base: quorbel.exe's version resource gives no $key $version"
+  done
+  for text in LICENSE README.txt; do
+    if unzip -p "$zip" "$base/$text" | grep -qv $'\r$'; then
+      fail "$base: $text has lines that do not end in CR LF"
+    fi
+  done
 done
 
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match the archives"

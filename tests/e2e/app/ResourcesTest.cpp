@@ -161,7 +161,7 @@ std::wstring VersionString(const std::vector<BYTE>& info, const std::wstring& na
   return std::wstring(static_cast<const wchar_t*>(value), length - 1);
 }
 
-TEST(ProgramVersion, NamesQuorbelAndCarriesTheProjectVersion) {
+TEST(ProgramVersion, NamesQuorbelAndCarriesTheVersionItsAboutWindowShows) {
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
   ASSERT_GT(size, 0u) << "no version information, error " << GetLastError();
