@@ -41,6 +41,21 @@ TEST(TFont, SizeAndHeightFollowThePixelsPerInch) {
 
 class Toolkit : public ::testing::Test {
  protected:
+  // A form holding a panel that holds a static text.
+  struct Nest {
+    ui::TForm* form;
+    ui::TPanel* panel;
+    ui::TStaticText* text;
+  };
+  Nest NewNest() {
+    auto* form = new ui::TForm(application);
+    auto* panel = new ui::TPanel(form);
+    panel->SetParent(form);
+    auto* text = new ui::TStaticText(panel);
+    text->SetParent(panel);
+    return {form, panel, text};
+  }
+
   headless::HeadlessBackend backend;
   ui::TApplication application{backend};
 };
@@ -128,11 +143,7 @@ TEST_F(Toolkit, DialogFormStylesAndClientSize) {
 
 TEST_F(Toolkit, OwnersDestroyWhatTheyOwnAndChildrenLeaveTheirParents) {
   const std::size_t baseline = backend.WindowCount();
-  auto* form = new ui::TForm(application);
-  auto* panel = new ui::TPanel(form);
-  panel->SetParent(form);
-  auto* text = new ui::TStaticText(panel);
-  text->SetParent(panel);
+  const auto [form, panel, text] = NewNest();
   form->CreateHandles();
   EXPECT_EQ(backend.WindowCount(), baseline + 3);
   EXPECT_EQ(form->Controls().size(), 1u);
@@ -148,11 +159,7 @@ TEST_F(Toolkit, OwnersDestroyWhatTheyOwnAndChildrenLeaveTheirParents) {
 // needed, a parent's before its child's.
 TEST_F(Toolkit, WindowsAreMadeWhenFirstNeeded) {
   const std::size_t baseline = backend.WindowCount();
-  auto* form = new ui::TForm(application);
-  auto* panel = new ui::TPanel(form);
-  panel->SetParent(form);
-  auto* text = new ui::TStaticText(panel);
-  text->SetParent(panel);
+  const auto [form, panel, text] = NewNest();
   auto* other = new ui::TPanel(form);
   other->SetParent(form);
   auto* loose = new ui::TMemo(form);

@@ -7,6 +7,20 @@
 namespace win32_test {
 namespace {
 
+// Closes a window unless told in time that it need not.
+struct Watchdog {
+  HWND window;
+  HANDLE done;
+
+  static DWORD WINAPI Run(void* parameter) {
+    const auto& self = *static_cast<Watchdog*>(parameter);
+    if (WaitForSingleObject(self.done, 5000) == WAIT_TIMEOUT) {
+      PostMessageW(self.window, WM_CLOSE, 0, 0);
+    }
+    return 0;
+  }
+};
+
 class ModalWindowTest : public Win32Test {
  protected:
   ui::TForm& owner_ = ShownForm({100, 100, 300, 200}, ui::clWhite);
@@ -65,19 +79,8 @@ TEST_F(ModalWindowTest, AQuitMessageFromOutsideEndsTheModalLoopAndTheApplication
     timer->SetEnabled(false);
     PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 7, 0);
   };
-  struct Watchdog {
-    HWND dialog;
-    HANDLE done;
-  } watchdog{dialog_.Handle(), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-  const HANDLE thread = CreateThread(
-      nullptr, 0,
-      [](void* parameter) -> DWORD {
-        const auto& w = *static_cast<Watchdog*>(parameter);
-        if (WaitForSingleObject(w.done, 5000) == WAIT_TIMEOUT)
-          PostMessageW(w.dialog, WM_CLOSE, 0, 0);
-        return 0;
-      },
-      &watchdog, 0, nullptr);
+  Watchdog watchdog{dialog_.Handle(), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  const HANDLE thread = CreateThread(nullptr, 0, Watchdog::Run, &watchdog, 0, nullptr);
   ASSERT_NE(thread, nullptr);
 
   const ui::TModalResult result = dialog_.ShowModal();
