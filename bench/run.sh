@@ -21,7 +21,8 @@
 #   insertion  insertion_bench.exe: the bar's code in-process, the median time
 #              from the click timer's handler being called to the last
 #              message, focus change or input event it sent returning
-#              (200 firings each, 5 with --smoke)
+#              (200 firings each, 5 with --smoke), and below the table
+#              the median time before and in each call of the sequence
 #   size       quorbel.exe of both builds, as built and stripped
 #   micro      Google Benchmark, CPU time per call, optimised native build
 #
@@ -237,6 +238,13 @@ print_table() {
   row "GetData, ns" "$(micro_ns GetData)"
   echo
   echo "starts: $starts each; idle: ${idle_seconds} s; insertion: $firings firings; $(date -u '+%F %H:%M UTC')"
+  echo
+  echo "Where an insertion's time goes: each call to or about another window, in order,"
+  echo "with the median milliseconds before it (the bar's own work and the messages"
+  echo "it handles meanwhile) and in it."
+  echo
+  awk '$1 ~ /_profile$/ { sub(/_profile$/, "", $1); printf "  %-8s %s. %-20s before %8s  in %8s\n", $1, $2, $3, $5, $7 }' \
+    "$work/insertion.out"
 }
 
 build

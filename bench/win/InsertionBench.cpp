@@ -9,11 +9,15 @@
 //   altcode      a window of WordPad's class that already has the focus: the
 //                Alt code as synthesized key events
 //   bring        a window of any other class: only brought forward
+// For each it also prints where the time goes: every call to another window
+// or about it, in the order the bar makes them, with the median time before
+// it (the bar's own work and the messages it handles) and in it.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,37 +42,81 @@ using namespace std::chrono_literals;
 // returned.
 class TimedPlatform : public platform::win32::Win32Platform {
  public:
+  struct Call {
+    const char* name;
+    double begin;
+    double end;
+  };
   double lastSent = 0;
+  std::vector<Call> calls;
 
   bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
                            std::intptr_t lParam, std::uint32_t flags,
                            std::uint32_t timeout) override {
+    const double begin = NowMs();
     const bool result =
         Win32Platform::SendMessageTimeoutW(window, message, wParam, lParam, flags, timeout);
-    lastSent = NowMs();
+    Sent("SendMessageTimeoutW", begin);
     return result;
   }
   bool SetForegroundWindow(HWND window) override {
+    const double begin = NowMs();
     const bool result = Win32Platform::SetForegroundWindow(window);
-    lastSent = NowMs();
+    Sent("SetForegroundWindow", begin);
     return result;
   }
   HWND SetFocus(HWND window) override {
+    const double begin = NowMs();
     const HWND result = Win32Platform::SetFocus(window);
-    lastSent = NowMs();
+    Sent("SetFocus", begin);
     return result;
   }
   bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                     std::uint32_t flags) override {
+    const double begin = NowMs();
     const bool result = Win32Platform::SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
-    lastSent = NowMs();
+    Sent("SetWindowPos", begin);
     return result;
   }
+  // The questions about the target, which cross to its process or to the
+  // server, are timed too: they show apart from the bar's own work.
+  std::u16string GetClassNameW(HWND window, int bufferLength) override {
+    const double begin = NowMs();
+    std::u16string result = Win32Platform::GetClassNameW(window, bufferLength);
+    Asked("GetClassNameW", begin);
+    return result;
+  }
+  std::u16string GetWindowTextW(HWND window, int bufferLength) override {
+    const double begin = NowMs();
+    std::u16string result = Win32Platform::GetWindowTextW(window, bufferLength);
+    Asked("GetWindowTextW", begin);
+    return result;
+  }
+  HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override {
+    const double begin = NowMs();
+    const HWND result = Win32Platform::FindWindowW(className, caption);
+    Asked("FindWindowW", begin);
+    return result;
+  }
+  void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override {
+    const double begin = NowMs();
+    Win32Platform::EnumChildWindows(parent, visit);
+    Asked("EnumChildWindows", begin);
+  }
+
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override {
+    const double begin = NowMs();
     const auto result = Win32Platform::SendInput(count, inputs, size);
-    lastSent = NowMs();
+    Sent("SendInput", begin);
     return result;
   }
+
+ private:
+  void Sent(const char* name, double begin) {
+    lastSent = NowMs();
+    calls.push_back({name, begin, lastSent});
+  }
+  void Asked(const char* name, double begin) { calls.push_back({name, begin, NowMs()}); }
 };
 
 double Median(std::vector<double> values) {
@@ -92,11 +140,33 @@ bool GiveFocus(ui::TApplication& application, HWND target) {
       5s, "the target's focus");
 }
 
+// Prints, for each call of the first firing's sequence, the median time
+// before it and in it over the firings that made the same sequence.
+void PrintProfile(const char* name, const std::vector<std::vector<TimedPlatform::Call>>& firings,
+                  const std::vector<double>& starts) {
+  if (firings.empty()) return;
+  const std::vector<TimedPlatform::Call>& first = firings.front();
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    std::vector<double> before;
+    std::vector<double> in;
+    for (std::size_t f = 0; f < firings.size(); ++f) {
+      const std::vector<TimedPlatform::Call>& calls = firings[f];
+      if (calls.size() != first.size()) continue;
+      before.push_back(calls[i].begin - (i == 0 ? starts[f] : calls[i - 1].end));
+      in.push_back(calls[i].end - calls[i].begin);
+    }
+    std::printf("%s_profile %zu %s before %.3f in %.3f\n", name, i + 1, first[i].name,
+                Median(before), Median(in));
+  }
+}
+
 // Fires the click timer's handler `firings` times with `target` as the
 // remembered window; the median milliseconds to the last call sent.
 double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int firings,
-            bool focusFirst) {
+            bool focusFirst, const char* name) {
   std::vector<double> costs;
+  std::vector<std::vector<TimedPlatform::Call>> sequences;
+  std::vector<double> starts;
   for (int i = 0; i < firings; ++i) {
     if (focusFirst && !GiveFocus(application, target)) return -1;
     application.ProcessMessages();
@@ -106,10 +176,14 @@ double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int f
     barState.intClickX = pointer.X;
     barState.intClickY = pointer.Y;
     os.lastSent = 0;
+    os.calls.clear();
     const double start = NowMs();
     fm_Main->timSendKeysTimer(nullptr);
     if (os.lastSent > 0) costs.push_back(os.lastSent - start);
+    sequences.push_back(os.calls);
+    starts.push_back(start);
   }
+  PrintProfile(name, sequences, starts);
   return Median(costs);
 }
 
@@ -161,7 +235,7 @@ int wmain(int argc, wchar_t** argv) {
       HWND target;
     } cases[] = {{"notepad", notepad}, {"altcode", altTarget}, {"bring", otherTarget}};
     for (const auto& c : cases) {
-      const double median = Fire(os, application, c.target, firings, true);
+      const double median = Fire(os, application, c.target, firings, true, c.name);
       if (median < 0) status = 1;
       std::printf("%s_ms %.4f\n", c.name, median);
       std::fflush(stdout);
