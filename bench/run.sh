@@ -100,7 +100,8 @@ unix_pid() {
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
 
 # value FILE KEY: the number after KEY on its line of FILE.
-value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+# Wine's console ends the programs' lines in CR LF.
+value() { awk -v k="$2" '{ sub(/\r$/, "") } $1 == k { print $2 }' "$1"; }
 
 declare -A program=(
   [quorbel]=$(windows_path "$root/build/win64/src/quorbel.exe")
@@ -243,7 +244,7 @@ print_table() {
   echo "with the median milliseconds before it (the bar's own work and the messages"
   echo "it handles meanwhile) and in it."
   echo
-  awk '$1 ~ /_profile$/ { sub(/_profile$/, "", $1); printf "  %-8s %s. %-20s before %8s  in %8s\n", $1, $2, $3, $5, $7 }' \
+  awk '{ sub(/\r$/, "") } $1 ~ /_profile$/ { sub(/_profile$/, "", $1); printf "  %-8s %s. %-20s before %8s  in %8s\n", $1, $2, $3, $5, $7 }' \
     "$work/insertion.out"
 }
 
