@@ -1,0 +1,113 @@
+// The window the bar is to type into hangs: an editor that the bar takes
+// for a Notepad stops handling its messages before a click on a cell. The
+// bar gives up on the character instead of waiting for the editor: it
+// brings the editor forward, enables its cells again, and once activated it
+// answers a key within a second. The editor received nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeliveryBar.h"
+#include "E2eSupport.h"
+#include "HangingEditor.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace quorbel::e2e;
+namespace spy = quorbel::e2e::spy;
+namespace x = quorbel::e2e::x;
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kStartTimeout = 30s;
+constexpr auto kKeyAnswered = 1s;
+// The bar's outer size at the preset 24 and, after a plus, at 30.
+constexpr Size kAt24{56, 552};
+constexpr Size kAt30{68, 686};
+
+class HungTarget : public DeliveryBar {
+ protected:
+  void SetUp() override {
+    DeliveryBar::SetUp();
+    if (HasFatalFailure()) return;
+    wchar_t directory[MAX_PATH];
+    GetTempPathW(MAX_PATH, directory);
+    log_ = std::filesystem::path(directory) /
+           (L"quorbel-hanging-" + std::to_wstring(GetCurrentProcessId()) + L".log");
+    editor_ = std::make_unique<LaunchedProcess>(
+        NextToThisProgram(L"hanging_editor.exe"),
+        std::vector<std::wstring>{L"Hanging editor", log_.wstring()});
+    ASSERT_TRUE(editor_->Started()) << editor_->StartError();
+    ASSERT_TRUE(WaitForTopLevelWindow(editor_->Id(), kStartTimeout, window_));
+    PlaceBesideBar(window_);
+    ASSERT_TRUE(MakeLastForeground(window_));
+  }
+
+  void TearDown() override {
+    editor_.reset();
+    if (!log_.empty()) DeleteFileW(log_.c_str());
+  }
+
+  testing::AssertionResult Hang() const {
+    if (!PostMessageW(window_, spy::kHangMessage, 0, 0)) {
+      return testing::AssertionFailure() << "the editor takes no message";
+    }
+    return PollUntil(
+        [&] {
+          const std::vector<std::string> lines = ReadLines(log_);
+          return !lines.empty() && lines.back() == spy::kHungLine;
+        },
+        kReactionTimeout, "the editor hung");
+  }
+
+  bool CellsEnabled() const {
+    for (HWND cell : CellTexts()) {
+      if (!IsWindowEnabled(cell)) return false;
+    }
+    return true;
+  }
+
+  std::filesystem::path log_;
+  std::unique_ptr<LaunchedProcess> editor_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(HungTarget, TheBarGivesUpOnTheCharacterAndAnswersItsKeysWithinASecond) {
+  ASSERT_TRUE(WaitForSize(kAt24));
+  ASSERT_TRUE(Hang());
+
+  ASSERT_TRUE(x::Click(CellCentre(kYa)));
+  // The delivery brings the editor forward when it gives up: the bar must
+  // be over with it before it is activated again.
+  ASSERT_TRUE(WaitUntilAClickIsDue());
+  ASSERT_TRUE(PollUntil([&] { return GetForegroundWindow() == window_ && CellsEnabled(); },
+                        kReactionTimeout, "the hung editor in front and the cells enabled"));
+
+  // Through the window manager: a click on the bar's body would start a move
+  // of the window, which may take the next key.
+  ASSERT_TRUE(x::Activate(bar_));
+  const Clock::time_point pressed = Clock::now();
+  ASSERT_TRUE(x::Key(L"plus"));
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(pressed + kKeyAnswered - Clock::now());
+  EXPECT_TRUE(PollUntil([&] { return SizeOf(WindowRect(bar_)) == kAt30; },
+                        std::max(left, std::chrono::milliseconds::zero()),
+                        "the bar grown within a second of the key"))
+      << "it measures " << SizeOf(WindowRect(bar_));
+  EXPECT_TRUE(process_->Running());
+  EXPECT_TRUE(CellsEnabled());
+
+  EXPECT_EQ(ReadLines(log_), std::vector<std::string>{spy::kHungLine});
+  TerminateProcess(editor_->Handle(), 1);
+  EXPECT_TRUE(editor_->WaitForExit(kReactionTimeout).has_value());
+}
+
+}  // namespace
