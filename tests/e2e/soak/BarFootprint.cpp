@@ -1,6 +1,7 @@
 #include "BarFootprint.h"
 
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <memory>
 #include <type_traits>
@@ -33,11 +34,25 @@ std::optional<std::uint64_t> CommittedPrivateBytes(HANDLE process) {
   return total;
 }
 
+std::optional<int> ThreadCountOf(DWORD processId) {
+  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (snapshot.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+  int count = 0;
+  THREADENTRY32 thread{};
+  thread.dwSize = sizeof thread;
+  for (BOOL more = Thread32First(snapshot.get(), &thread); more;
+       more = Thread32Next(snapshot.get(), &thread)) {
+    if (thread.th32OwnerProcessID == processId) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Footprint& f) {
-  return os << f.windows << " windows, " << f.gdiObjects << " GDI objects, " << f.privateBytes
-            << " private bytes, " << f.workingSet << " bytes resident";
+  return os << f.windows << " windows, " << f.gdiObjects << " GDI objects, " << f.threads
+            << " threads, " << f.privateBytes << " private bytes, " << f.workingSet
+            << " bytes resident";
 }
 
 std::optional<Footprint> FootprintOf(DWORD processId) {
@@ -45,12 +60,15 @@ std::optional<Footprint> FootprintOf(DWORD processId) {
       OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
   if (!process) return std::nullopt;
   const std::optional<int> gdi = inspect::GdiObjectCountOf(processId);
+  const std::optional<int> threads = ThreadCountOf(processId);
   const std::optional<std::uint64_t> privateBytes = CommittedPrivateBytes(process.get());
   PROCESS_MEMORY_COUNTERS counters{};
-  if (!gdi || !privateBytes || !GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) {
+  if (!gdi || !threads || !privateBytes ||
+      !GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) {
     return std::nullopt;
   }
-  return Footprint{inspect::WindowCountOf(processId), *gdi, *privateBytes, counters.WorkingSetSize};
+  return Footprint{inspect::WindowCountOf(processId), *gdi, *threads, *privateBytes,
+                   counters.WorkingSetSize};
 }
 
 double GrowthPercent(std::uint64_t earlier, std::uint64_t later) {

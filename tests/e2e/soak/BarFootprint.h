@@ -1,5 +1,6 @@
 // What a running program holds, read from outside: its windows (the USER
-// objects Wine lets another process count), its GDI objects and its memory.
+// objects Wine lets another process count), its GDI objects, its threads
+// and its memory.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,8 @@ namespace quorbel::e2e {
 struct Footprint {
   int windows = 0;
   int gdiObjects = 0;
+  // Its own and those the system runs in it, its RPC workers among them.
+  int threads = 0;
   // Committed memory of the process's own (MEM_PRIVATE), region by region.
   std::uint64_t privateBytes = 0;
   // Resident memory, as the system counts the process's working set.

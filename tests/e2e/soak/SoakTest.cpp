@@ -9,8 +9,8 @@
 // step; QUORBEL_SOAK_ROUNDS sets the number of rounds, 50 by default. What
 // the bar holds is read after every round: its windows (Wine counts no other
 // USER objects for another process), its GDI objects (from its GDI handle
-// table, as GetGuiResources answers 0 under Wine), its committed private
-// memory and its working set.
+// table, as GetGuiResources answers 0 under Wine), its threads, its
+// committed private memory and its working set.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ constexpr SizeStep kSizeSteps[] = {{L"plus", 30},  {L"plus", 36},  {L"minus", 30
 // within these shares of their first figures.
 constexpr double kGdiTolerancePercent = 3;
 constexpr double kMemoryTolerancePercent = 5;
+// The bar starts no thread. The system serves the drop spy's calls into the
+// bar's data object on worker threads of its own in the bar's process, and
+// once two calls have overlapped it may keep a second worker to the end. A
+// thread's stacks take some 3 MB under Wine, more than the memory's
+// tolerance: memory is compared between the first and the last footprint
+// that held as many threads.
+constexpr int kSpareWorkers = 1;
 constexpr int kReportEvery = 10;
 
 int Rounds() {
@@ -277,12 +285,23 @@ TEST_F(Soak, EveryCharacterArrivesOnceInOrderEveryDropIsRightAndTheBarStaysFlat)
             kGdiTolerancePercent)
       << first.gdiObjects << " GDI objects after the first round, " << last.gdiObjects
       << " after the last";
-  EXPECT_LE(GrowthPercent(first.privateBytes, last.privateBytes), kMemoryTolerancePercent)
-      << first.privateBytes << " private bytes after the first round, " << last.privateBytes
-      << " after the last";
-  EXPECT_LE(GrowthPercent(first.workingSet, last.workingSet), kMemoryTolerancePercent)
-      << first.workingSet << " bytes resident after the first round, " << last.workingSet
-      << " after the last";
+  EXPECT_LE(last.threads, first.threads + kSpareWorkers)
+      << first.threads << " threads after the first round, " << last.threads << " after the last";
+  std::map<int, std::pair<const Footprint*, const Footprint*>> spans;
+  for (const Footprint& f : footprints) {
+    const auto [span, added] = spans.try_emplace(f.threads, &f, &f);
+    span->second.second = &f;
+  }
+  for (const auto& [threads, span] : spans) {
+    const Footprint& from = *span.first;
+    const Footprint& to = *span.second;
+    EXPECT_LE(GrowthPercent(from.privateBytes, to.privateBytes), kMemoryTolerancePercent)
+        << "with " << threads << " threads: " << from.privateBytes << " private bytes at first, "
+        << to.privateBytes << " at last";
+    EXPECT_LE(GrowthPercent(from.workingSet, to.workingSet), kMemoryTolerancePercent)
+        << "with " << threads << " threads: " << from.workingSet << " bytes resident at first, "
+        << to.workingSet << " at last";
+  }
 
   ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
   EXPECT_TRUE(WaitForExitCode0());

@@ -130,18 +130,36 @@ testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
   return delivered;
 }
 
-// One run of xdotool: its events reach the X server in order, and the
-// drag loop follows them as it would a hand's.
+// The hint the bar showed for the pointer's last place may still lie over
+// the cell. A press on it would go to the hint's own X window, which holds
+// the pointer until the hint hides at the press; the release then goes to
+// the window under the pointer, another program's, and the bar's drag loop
+// never learns of it. The hint hides once the pointer moves over it, long
+// before a hand could press. The press and the glide are one run of
+// xdotool: its events reach the X server in order, and the drag loop
+// follows them as it would a hand's.
 testing::AssertionResult TypingBar::PressAndGlide(std::size_t cell, POINT to) const {
   const POINT from = CentreOf(cell);
-  std::vector<std::wstring> steps{L"mousemove", std::to_wstring(from.x), std::to_wstring(from.y),
-                                  L"mousedown", L"1"};
+  if (testing::AssertionResult moved = x::MoveTo(from); !moved) return moved;
+  if (testing::AssertionResult clear = PollUntil([&] { return !HintOver(from); }, kReactionTimeout,
+                                                 "no hint of the bar over the cell");
+      !clear) {
+    return clear;
+  }
+  std::vector<std::wstring> steps{L"mousedown", L"1"};
   for (int step = 1; step <= kGlideSteps; ++step) {
     steps.insert(steps.end(),
                  {L"mousemove", std::to_wstring(from.x + (to.x - from.x) * step / kGlideSteps),
                   std::to_wstring(from.y + (to.y - from.y) * step / kGlideSteps)});
   }
   return x::XDoTool(steps);
+}
+
+bool TypingBar::HintOver(POINT point) const {
+  for (const inspect::Tooltip& hint : inspect::VisibleTooltipsOf(process_->Id())) {
+    if (PtInRect(&hint.windowRect, point)) return true;
+  }
+  return false;
 }
 
 testing::AssertionResult TypingBar::WaitForTheDragToEnd() const {

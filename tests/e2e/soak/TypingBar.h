@@ -56,6 +56,8 @@ class TypingBar : public DeliveryBar {
   // Presses the cell and moves the pointer to `to` in a few steps, the
   // button held.
   testing::AssertionResult PressAndGlide(std::size_t cell, POINT to) const;
+  // Whether one of the bar's hints shows over a point of the screen.
+  bool HintOver(POINT point) const;
   // Waits until the bar's thread has left the drag loop, which holds the
   // mouse capture while it runs.
   testing::AssertionResult WaitForTheDragToEnd() const;
