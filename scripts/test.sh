@@ -6,7 +6,9 @@
 # tests under valgrind, the code hygiene checks, the release archives
 # (contents, imports, two builds compared) and last a short smoke run of the
 # performance bench (bench/run.sh --smoke), which prints figures and judges none.
-# The soak of the live bar runs on its own: ctest --preset win64 -L soak.
+# The 64-bit build's tests include the soak of the live bar (about four
+# minutes; QUORBEL_SOAK_ROUNDS makes it longer, ctest --preset win64 -L soak
+# runs it alone).
 #
 # Where this kernel cannot execute 32-bit x86 code, 32-bit Wine runs under
 # qemu-i386 and every 32-bit program start takes tens of seconds: the 32-bit
@@ -38,7 +40,6 @@ for preset in "${presets[@]}"; do
   echo "== test $preset"
   selection=()
   [ "$preset" = win32 ] && selection=("${win32_selection[@]}")
-  [ "$preset" = win64 ] && selection=(-LE soak)
   ctest --preset "$preset" "${selection[@]}" || status=1
 done
 echo "== fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)"
