@@ -83,6 +83,10 @@ void CheckHonest(FuzzedDataProvider& in) {
 
 void CheckHostile(FuzzedDataProvider& in) {
   headless::SimOleSystem ole;
+  // Sizes past this are refused like those past the default limit; a low
+  // limit spends the runs on the conversion's answers instead of on
+  // filling blocks of megabytes.
+  ole.largestBlock = std::size_t{1} << 16;
   Hostile hostile{in, {}, {}};
   ole.conversion = [&hostile](std::u16string_view text, char* out, std::size_t capacity) {
     return hostile(text, out, capacity);

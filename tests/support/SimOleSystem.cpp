@@ -14,9 +14,6 @@ constexpr std::size_t kGuardBytes = 16;
 constexpr std::uint8_t kGuard = 0xFD;
 // What a block not asked to be zeroed holds at first.
 constexpr std::uint8_t kUninitialised = 0xCD;
-// Larger blocks are refused, as by a system short of memory: far more than
-// any text needs, and small enough for the tests to make quickly.
-constexpr std::size_t kLargestBlock = std::size_t{1} << 24;
 
 }  // namespace
 
@@ -58,7 +55,7 @@ com::HRESULT SimOleSystem::DoDragDrop(com::IDataObject* data, com::IDropSource* 
 }
 
 com::HGLOBAL SimOleSystem::GlobalAlloc(std::uint32_t flags, std::size_t bytes) {
-  if (failAllocations || bytes > kLargestBlock) return nullptr;
+  if (failAllocations || bytes > largestBlock) return nullptr;
   try {
     auto block = std::make_unique<Block>();
     block->flags = flags;

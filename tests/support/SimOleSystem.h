@@ -30,6 +30,9 @@ class SimOleSystem : public platform::IOleSystem {
   std::function<std::size_t(std::u16string_view text, char* out, std::size_t capacity)> conversion;
   bool failAllocations = false;
   bool failLocks = false;
+  // Larger blocks are refused, as by a system short of memory: by default
+  // far more than any text needs, and small enough to make quickly.
+  std::size_t largestBlock = std::size_t{1} << 24;
   // What the drop target of the next drags does.
   SimDropTarget dropTarget;
   // Runs inside every drag loop before the target plays, as the bar's other
