@@ -2,9 +2,6 @@
 // minimising, activation among applications; the screen and its cursor.
 #include "Win32TestSupport.h"
 
-#include <future>
-#include <thread>
-
 #include "ui/TTimer.h"
 
 namespace win32_test {
@@ -16,27 +13,33 @@ class ApplicationWindowTest : public Win32Test {};
 // it deactivates ours.
 class ForeignWindow {
  public:
-  ForeignWindow() {
-    thread_ = std::thread([this] {
-      created_.set_value(CreateWindowExW(0, L"STATIC", L"foreign", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                         600, 500, 200, 100, nullptr, nullptr, nullptr, nullptr));
-      MSG msg;
-      while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
-    });
-    hwnd_ = created_.get_future().get();
-    threadId_ = GetWindowThreadProcessId(hwnd_, nullptr);
+  ForeignWindow() : created_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, &threadId_);
+    WaitForSingleObject(created_, INFINITE);
   }
   ForeignWindow(const ForeignWindow&) = delete;
   ForeignWindow& operator=(const ForeignWindow&) = delete;
   ~ForeignWindow() {
     PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-    thread_.join();
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    CloseHandle(created_);
   }
   HWND Handle() const { return hwnd_; }
 
  private:
-  std::promise<HWND> created_;
-  std::thread thread_;
+  static DWORD WINAPI Run(void* parameter) {
+    auto* self = static_cast<ForeignWindow*>(parameter);
+    self->hwnd_ = CreateWindowExW(0, L"STATIC", L"foreign", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                  500, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    SetEvent(self->created_);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+  }
+
+  HANDLE created_;
+  HANDLE thread_ = nullptr;
   HWND hwnd_ = nullptr;
   DWORD threadId_ = 0;
 };
