@@ -38,7 +38,7 @@ class CellDrags : public DeliveryBar {
   void OpenSpies(std::optional<POINT> pointerAfterDrop = std::nullopt) {
     ASSERT_TRUE(typist_.Open(L"WordPadClass"));
     ASSERT_TRUE(target_.OpenDropSpy(pointerAfterDrop));
-    PlaceBesideBar(target_.Window());
+    ASSERT_TRUE(PlaceBesideBar(target_.Window()));
     const RECT target = WindowRect(target_.Window());
     SetWindowPos(typist_.Window(), nullptr, target.left, target.bottom + kGap, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);

@@ -48,14 +48,27 @@ POINT DeliveryBar::OffTheCells() const {
   return {(firstCell.left + firstCell.right) / 2, (clientTop.y + firstCell.top) / 2};
 }
 
-void DeliveryBar::PlaceBesideBar(HWND window) const {
+testing::AssertionResult DeliveryBar::PlaceBesideBar(HWND window) const {
   const RECT bar = WindowRect(bar_);
   const RECT placed = WindowRect(window);
   const int width = placed.right - placed.left;
   // On the side of the screen where the bar leaves more room.
   const int left = bar.left + bar.right < GetSystemMetrics(SM_CXSCREEN) ? bar.right + kGap
                                                                         : bar.left - kGap - width;
-  SetWindowPos(window, nullptr, left, bar.top, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  if (placed.left == left && placed.top == bar.top) return testing::AssertionSuccess();
+  // Asked of the window's own thread without waiting for it, so that a busy
+  // program cannot hold the test; the window manager may then adjust the
+  // place, so any move counts.
+  if (!SetWindowPos(window, nullptr, left, bar.top, 0, 0,
+                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS)) {
+    return testing::AssertionFailure() << "cannot move the window, error " << GetLastError();
+  }
+  return PollUntil(
+      [&] {
+        const RECT now = WindowRect(window);
+        return now.left != placed.left || now.top != placed.top;
+      },
+      kReactionTimeout, "the window beside the bar");
 }
 
 testing::AssertionResult DeliveryBar::MakeLastForeground(HWND window) const {

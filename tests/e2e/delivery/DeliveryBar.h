@@ -29,8 +29,9 @@ class DeliveryBar : public LiveBar {
   POINT CellCentre(std::size_t index) const;
   // A point of the bar's own surface above the first cell, in no cell.
   POINT OffTheCells() const;
-  // Moves a window of another program beside the bar, clear of it.
-  void PlaceBesideBar(HWND window) const;
+  // Moves a window of another program beside the bar, clear of it, and
+  // waits until it has moved.
+  testing::AssertionResult PlaceBesideBar(HWND window) const;
 
   // Activates the window and waits until the bar has seen it in front: the
   // bar looks at the foreground window every 400 ms, and there is no asking

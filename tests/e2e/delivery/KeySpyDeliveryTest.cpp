@@ -33,7 +33,7 @@ class DeliveryByClass : public DeliveryBar, public testing::WithParamInterface<C
 TEST_P(DeliveryByClass, AClickOnYa) {
   SpyWindow target;
   ASSERT_TRUE(target.Open(GetParam().className));
-  PlaceBesideBar(target.Window());
+  ASSERT_TRUE(PlaceBesideBar(target.Window()));
   ASSERT_TRUE(MakeLastForeground(target.Window()));
   const std::size_t from = target.Lines().size();
 

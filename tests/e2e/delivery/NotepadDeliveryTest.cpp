@@ -62,7 +62,7 @@ class NotepadTarget : public DeliveryBar {
     ASSERT_EQ(inspect::ClassNameOf(editor_), L"Notepad");
     edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
     ASSERT_NE(edit_, nullptr);
-    PlaceBesideBar(editor_);
+    ASSERT_TRUE(PlaceBesideBar(editor_));
     ASSERT_TRUE(MakeLastForeground(editor_));
   }
 

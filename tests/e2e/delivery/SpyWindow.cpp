@@ -16,15 +16,6 @@ constexpr auto kTimeout = 10s;
 // A key nobody else sends on the test display.
 constexpr WORD kMarkerKey = VK_F24;
 
-std::filesystem::path UniqueLogPath() {
-  static int opened = 0;
-  wchar_t directory[MAX_PATH];
-  GetTempPathW(MAX_PATH, directory);
-  return std::filesystem::path(directory) /
-         (L"quorbel-spy-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(++opened) + L".log");
-}
-
 void SendKey(WORD key, DWORD flags) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -61,7 +52,7 @@ testing::AssertionResult SpyWindow::OpenDropSpy(std::optional<POINT> pointerAfte
 testing::AssertionResult SpyWindow::Launch(const wchar_t* program, const std::wstring& className,
                                            std::vector<std::wstring> before,
                                            const std::vector<std::wstring>& after) {
-  log_ = UniqueLogPath();
+  log_ = NewLogPath(L"spy");
   before.push_back(L"Quorbel spy " + log_.stem().wstring());
   before.push_back(log_.wstring());
   before.insert(before.end(), after.begin(), after.end());

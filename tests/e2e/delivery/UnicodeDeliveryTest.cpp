@@ -115,7 +115,7 @@ class UnicodeBar : public DeliveryBar {
   // A browser-like spy translates its keys into characters, as a browser does.
   void OpenSpy(const wchar_t* className) {
     ASSERT_TRUE(spy_.Open(className, className == std::wstring_view(kBrowserClass)));
-    PlaceBesideBar(spy_.Window());
+    ASSERT_TRUE(PlaceBesideBar(spy_.Window()));
     ASSERT_TRUE(MakeLastForeground(spy_.Window()));
   }
 
@@ -229,7 +229,7 @@ TEST_F(TypingIntoEveryWindowForOneRun, NotepadReceivesTheCharacterInItsEditAsBef
   ASSERT_TRUE(WaitForTopLevelWindow(notepad.Id(), 30s, editor));
   const HWND edit = FindWindowExW(editor, nullptr, L"Edit", nullptr);
   ASSERT_NE(edit, nullptr);
-  PlaceBesideBar(editor);
+  ASSERT_TRUE(PlaceBesideBar(editor));
   ASSERT_TRUE(MakeLastForeground(editor));
   ASSERT_TRUE(x::Click(CellCentre(kYa)));
   ASSERT_TRUE(

@@ -66,7 +66,7 @@ TEST_P(WordVersions, DecideWhetherWordsWindowReceivesTheAltCode) {
   }
   SpyWindow word;
   ASSERT_TRUE(word.Open(L"OpusApp"));
-  PlaceBesideBar(word.Window());
+  ASSERT_TRUE(PlaceBesideBar(word.Window()));
   ASSERT_TRUE(MakeLastForeground(word.Window()));
   const std::size_t from = word.Lines().size();
 

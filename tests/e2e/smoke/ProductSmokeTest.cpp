@@ -96,7 +96,7 @@ TEST_F(Product, TypesIntoNotepadDropsOntoAnotherProgramAndEndsWithEscape) {
     ASSERT_TRUE(WaitForTopLevelWindow(notepad.Id(), kStartTimeout, editor));
     const HWND edit = FindWindowExW(editor, nullptr, L"Edit", nullptr);
     ASSERT_NE(edit, nullptr);
-    PlaceBesideBar(editor);
+    ASSERT_TRUE(PlaceBesideBar(editor));
     ASSERT_TRUE(MakeLastForeground(editor));
     ASSERT_TRUE(x::Click(CellCentre(kYa)));
     EXPECT_TRUE(
@@ -106,7 +106,7 @@ TEST_F(Product, TypesIntoNotepadDropsOntoAnotherProgramAndEndsWithEscape) {
 
   SpyWindow target;
   ASSERT_TRUE(target.OpenDropSpy());
-  PlaceBesideBar(target.Window());
+  ASSERT_TRUE(PlaceBesideBar(target.Window()));
   const POINT a = CellCentre(kA);
   ASSERT_TRUE(x::MoveTo(a));
   ASSERT_TRUE(x::ButtonDown());

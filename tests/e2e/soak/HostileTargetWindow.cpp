@@ -21,10 +21,7 @@ HostileTargetWindow::~HostileTargetWindow() {
 }
 
 testing::AssertionResult HostileTargetWindow::Open(const wchar_t* mode) {
-  wchar_t directory[MAX_PATH];
-  GetTempPathW(MAX_PATH, directory);
-  log_ = std::filesystem::path(directory) /
-         (L"quorbel-hostile-" + std::to_wstring(GetCurrentProcessId()) + L".log");
+  log_ = NewLogPath(L"hostile");
   process_ = std::make_unique<LaunchedProcess>(
       NextToThisProgram(L"hostile_drop_target.exe"),
       std::vector<std::wstring>{mode, L"Quorbel hostile drop target", log_.wstring()});

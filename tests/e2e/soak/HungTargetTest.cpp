@@ -38,16 +38,13 @@ class HungTarget : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    wchar_t directory[MAX_PATH];
-    GetTempPathW(MAX_PATH, directory);
-    log_ = std::filesystem::path(directory) /
-           (L"quorbel-hanging-" + std::to_wstring(GetCurrentProcessId()) + L".log");
+    log_ = NewLogPath(L"hanging");
     editor_ = std::make_unique<LaunchedProcess>(
         NextToThisProgram(L"hanging_editor.exe"),
         std::vector<std::wstring>{L"Hanging editor", log_.wstring()});
     ASSERT_TRUE(editor_->Started()) << editor_->StartError();
     ASSERT_TRUE(WaitForTopLevelWindow(editor_->Id(), kStartTimeout, window_));
-    PlaceBesideBar(window_);
+    ASSERT_TRUE(PlaceBesideBar(window_));
     ASSERT_TRUE(MakeLastForeground(window_));
   }
 

@@ -449,6 +449,15 @@ std::filesystem::path NextToThisProgram(std::wstring_view fileName) {
   return std::filesystem::path(path).parent_path() / fileName;
 }
 
+std::filesystem::path NewLogPath(std::wstring_view kind) {
+  static int made = 0;
+  wchar_t directory[MAX_PATH];
+  GetTempPathW(MAX_PATH, directory);
+  return std::filesystem::path(directory) /
+         (L"quorbel-" + std::wstring(kind) + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++made) + L".log");
+}
+
 ScopedLogPixels::ScopedLogPixels(DWORD dpi) : previous_(ReadLogPixels()) {
   applied_ = WriteLogPixels(dpi);
 }

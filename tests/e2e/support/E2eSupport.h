@@ -112,6 +112,9 @@ std::wstring ClipboardText();
 // A file in the directory of the running test program, where the build puts
 // the helper programs.
 std::filesystem::path NextToThisProgram(std::wstring_view fileName);
+// A log file of its own in the temporary folder for a helper program this
+// test starts: quorbel-<kind>-<process id>-<count>.log.
+std::filesystem::path NewLogPath(std::wstring_view kind);
 
 // Sets HKCU\Control Panel\Desktop\LogPixels for the programs started while
 // the object lives, and restores the previous value (or its absence) after.
