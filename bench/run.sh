@@ -242,7 +242,7 @@ print_table() {
   echo
   echo "Where an insertion's time goes: each call to or about another window, in order,"
   echo "with the median milliseconds before it (the bar's own work and the messages"
-  echo "it handles meanwhile) and in it."
+  echo "it handles meanwhile) and in it; \"..\" marks a call made inside the one above."
   echo
   awk '{ sub(/\r$/, "") } $1 ~ /_profile$/ { sub(/_profile$/, "", $1); printf "  %-8s %s. %-20s before %8s  in %8s\n", $1, $2, $3, $5, $7 }' \
     "$work/insertion.out"

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchClock.h"
@@ -140,11 +141,21 @@ bool GiveFocus(ui::TApplication& application, HWND target) {
       5s, "the target's focus");
 }
 
-// Prints, for each call of the first firing's sequence, the median time
-// before it and in it over the firings that made the same sequence.
-void PrintProfile(const char* name, const std::vector<std::vector<TimedPlatform::Call>>& firings,
+// Prints, for each call of the first firing's sequence in the order the
+// calls began, the median time before it and in it over the firings that
+// made the same sequence. The time before a call runs from the last moment
+// an earlier call began or ended; a call made inside another one (the
+// questions about each child during EnumChildWindows) is named with a
+// leading "..".
+void PrintProfile(const char* name, std::vector<std::vector<TimedPlatform::Call>> firings,
                   const std::vector<double>& starts) {
   if (firings.empty()) return;
+  for (std::vector<TimedPlatform::Call>& calls : firings) {
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const TimedPlatform::Call& a, const TimedPlatform::Call& b) {
+                       return a.begin < b.begin;
+                     });
+  }
   const std::vector<TimedPlatform::Call>& first = firings.front();
   for (std::size_t i = 0; i < first.size(); ++i) {
     std::vector<double> before;
@@ -152,11 +163,18 @@ void PrintProfile(const char* name, const std::vector<std::vector<TimedPlatform:
     for (std::size_t f = 0; f < firings.size(); ++f) {
       const std::vector<TimedPlatform::Call>& calls = firings[f];
       if (calls.size() != first.size()) continue;
-      before.push_back(calls[i].begin - (i == 0 ? starts[f] : calls[i - 1].end));
+      double since = starts[f];
+      for (std::size_t j = 0; j < i; ++j) {
+        since = std::max(since, calls[j].end <= calls[i].begin ? calls[j].end : calls[j].begin);
+      }
+      before.push_back(calls[i].begin - since);
       in.push_back(calls[i].end - calls[i].begin);
     }
-    std::printf("%s_profile %zu %s before %.3f in %.3f\n", name, i + 1, first[i].name,
-                Median(before), Median(in));
+    const bool inside =
+        std::any_of(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(i),
+                    [&](const TimedPlatform::Call& outer) { return outer.end > first[i].begin; });
+    std::printf("%s_profile %zu %s%s before %.3f in %.3f\n", name, i + 1, inside ? ".." : "",
+                first[i].name, Median(before), Median(in));
   }
 }
 
@@ -183,7 +201,7 @@ double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int f
     sequences.push_back(os.calls);
     starts.push_back(start);
   }
-  PrintProfile(name, sequences, starts);
+  PrintProfile(name, std::move(sequences), starts);
   return Median(costs);
 }
 

@@ -208,7 +208,7 @@ LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
                                  const LaunchOptions& options) {
   const std::wstring commandLine = CommandLine(program, arguments);
   if (options.unixLocale.empty()) {
-    Create(commandLine, options.environment, options.standardOutput);
+    Create(commandLine, options.environment, options.standardOutput, options.standardError);
   } else {
     CreateFromUnix(program, commandLine, options);
   }
@@ -216,14 +216,14 @@ LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
 }
 
 void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariables& environment,
-                             HANDLE standardOutput) {
+                             HANDLE standardOutput, HANDLE standardError) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   if (standardOutput) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = standardOutput;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    startup.hStdError = standardError ? standardError : GetStdHandle(STD_ERROR_HANDLE);
   }
   std::wstring block = EnvironmentBlock(environment);
   PROCESS_INFORMATION info{};
@@ -254,7 +254,7 @@ void LaunchedProcess::CreateFromUnix(const std::filesystem::path& program,
 
   const std::wstring fileName = program.filename().wstring();
   const std::vector<DWORD> before = ProcessesNamed(fileName);
-  Create(unixCommand, {}, options.standardOutput);
+  Create(unixCommand, {}, options.standardOutput, options.standardError);
   // Wine starts a Unix program without a handle to it; what counts is the
   // Windows process the loader starts.
   if (handle_) CloseHandle(handle_);
@@ -298,25 +298,50 @@ std::optional<DWORD> LaunchedProcess::WaitForExit(std::chrono::milliseconds time
   return code;
 }
 
-testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
-                                         const std::vector<std::wstring>& arguments,
-                                         std::chrono::milliseconds timeout, CompletedRun& run) {
+namespace {
+
+// An inheritable temporary file, deleted when its last handle closes.
+UniqueHandle CaptureFile(std::string& error) {
   wchar_t directory[MAX_PATH];
   wchar_t path[MAX_PATH];
   if (!GetTempPathW(MAX_PATH, directory) || !GetTempFileNameW(directory, L"e2e", 0, path)) {
-    return testing::AssertionFailure() << "no temporary file for the output: " << LastErrorText();
+    error = "no temporary file for the output: " + LastErrorText();
+    return UniqueHandle(INVALID_HANDLE_VALUE);
   }
   SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
-  const UniqueHandle output(CreateFileW(
+  UniqueHandle file(CreateFileW(
       path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
       &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-  if (output.get() == INVALID_HANDLE_VALUE) {
-    return testing::AssertionFailure()
-           << "cannot create " << ToUtf8(path) << ": " << LastErrorText();
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    error = "cannot create " + ToUtf8(path) + ": " + LastErrorText();
   }
+  return file;
+}
+
+std::string ContentsOf(HANDLE file) {
+  std::string contents;
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    contents.append(buffer, read);
+  }
+  return contents;
+}
+
+}  // namespace
+
+testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
+                                         const std::vector<std::wstring>& arguments,
+                                         std::chrono::milliseconds timeout, CompletedRun& run) {
+  std::string error;
+  const UniqueHandle output = CaptureFile(error);
+  const UniqueHandle errors = CaptureFile(error);
+  if (!error.empty()) return testing::AssertionFailure() << error;
 
   LaunchOptions options;
   options.standardOutput = output.get();
+  options.standardError = errors.get();
   const LaunchedProcess process(program, arguments, options);
   if (!process.Started()) return testing::AssertionFailure() << process.StartError();
   const std::optional<DWORD> code = process.WaitForExit(timeout);
@@ -326,13 +351,8 @@ testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
   }
 
   run.exitCode = *code;
-  run.output.clear();
-  SetFilePointer(output.get(), 0, nullptr, FILE_BEGIN);
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(output.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-    run.output.append(buffer, read);
-  }
+  run.output = ContentsOf(output.get());
+  run.errors = ContentsOf(errors.get());
   return testing::AssertionSuccess();
 }
 

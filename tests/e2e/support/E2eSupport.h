@@ -40,8 +40,11 @@ struct LaunchOptions {
   // inherit. Wine gives a process the Windows user locale that matches its
   // Unix locale, which must be installed on the host (locale -a).
   std::wstring unixLocale;
-  // Where the program's standard output goes, when set; must be inheritable.
+  // Where the program's standard output and standard error go, when the
+  // output is set; must be inheritable. The errors go to this program's own
+  // standard error unless set.
   HANDLE standardOutput = nullptr;
+  HANDLE standardError = nullptr;
 };
 
 // A running program; ended when the object goes away if it still runs then.
@@ -72,7 +75,7 @@ class LaunchedProcess {
 
  private:
   void Create(std::wstring commandLine, const EnvironmentVariables& environment,
-              HANDLE standardOutput);
+              HANDLE standardOutput, HANDLE standardError);
   void CreateFromUnix(const std::filesystem::path& program, const std::wstring& commandLine,
                       const LaunchOptions& options);
 
@@ -84,6 +87,7 @@ class LaunchedProcess {
 struct CompletedRun {
   DWORD exitCode = 0;
   std::string output;  // everything written to standard output
+  std::string errors;  // everything written to standard error
 };
 
 // Runs a console program until it exits and collects its standard output.
