@@ -228,9 +228,9 @@ print_table() {
   row "anonymous resident memory, MiB" "${anon[quorbel]}" "${anon[notepad]}" "${anon[bare]}"
   row "private memory, MiB" "${private[quorbel]}" "${private[notepad]}" "${private[bare]}"
   row "CPU time over ${idle_seconds} s idle, ms" "${cpu[quorbel]}" "${cpu[notepad]}" "${cpu[bare]}"
-  row "insertion into Notepad, ms" "$(value "$work/insertion.out" notepad_ms)"
-  row "insertion as an Alt code, target focused, ms" "$(value "$work/insertion.out" altcode_ms)"
-  row "bring-forward, ms" "$(value "$work/insertion.out" bring_ms)"
+  row "insertion into Notepad, ms" "$(fmt "$(value "$work/insertion.out" notepad_ms)" 2)"
+  row "insertion as an Alt code, target focused, ms" "$(fmt "$(value "$work/insertion.out" altcode_ms)" 2)"
+  row "bring-forward, ms" "$(fmt "$(value "$work/insertion.out" bring_ms)" 2)"
   size_row win32 i686-w64-mingw32-strip
   size_row win64 x86_64-w64-mingw32-strip
   row "creation sequence (headless), ns" "$(micro_ns CreationSequence)"
