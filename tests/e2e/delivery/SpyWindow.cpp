@@ -116,10 +116,13 @@ testing::AssertionResult SpyWindow::KeysBeforeMarker(std::size_t from,
   }
   SendKey(kMarkerKey, 0);
   SendKey(kMarkerKey, KEYEVENTF_KEYUP);
-  const std::string marker =
-      spy::KeyMessageLine(WM_KEYDOWN, kMarkerKey, MapVirtualKeyW(kMarkerKey, MAPVK_VK_TO_VSC));
+  const unsigned scan = MapVirtualKeyW(kMarkerKey, MAPVK_VK_TO_VSC);
+  const std::string marker = spy::KeyMessageLine(WM_KEYDOWN, kMarkerKey, scan);
+  const std::string release = spy::KeyMessageLine(WM_KEYUP, kMarkerKey, scan);
   std::vector<std::string> lines;
   auto found = lines.end();
+  // The marker's release too, so that it cannot land among the keys of
+  // whatever is read next.
   if (auto arrived = PollUntil(
           [&] {
             lines = Lines();
@@ -127,9 +130,9 @@ testing::AssertionResult SpyWindow::KeysBeforeMarker(std::size_t from,
                         ? std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
                                     marker)
                         : lines.end();
-            return found != lines.end();
+            return found != lines.end() && std::find(found, lines.end(), release) != lines.end();
           },
-          kTimeout, "the marker key at the spy");
+          kTimeout, "the marker key and its release at the spy");
       !arrived) {
     return arrived;
   }
