@@ -71,18 +71,35 @@ running() {
   pid_alive "$pids/xvfb" && pid_alive "$pids/openbox" && pid_alive "$pids/wineserver-prefix64"
 }
 
-start_display() {
+# try_display: Xvfb on a free display with openbox on it; fails when either
+# does not come up.
+try_display() {
   local display_file=$state/display
   rm -f "$display_file"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
     3>"$display_file" 9>&- </dev/null >"$logs/xvfb.log" 2>&1 &
-  record xvfb $! Xvfb
-  poll 20 grep -q '^[0-9]' "$display_file" ||
-    die "Xvfb did not report a display (see $logs/xvfb.log)"
+  (record xvfb $! Xvfb) || return 1
+  poll 20 grep -q '^[0-9]' "$display_file" || return 1
   display=:$(head -n 1 "$display_file")
   DISPLAY=$display openbox --sm-disable 9>&- </dev/null >"$logs/openbox.log" 2>&1 &
-  record openbox $! openbox
-  poll 20 window_manager_running || die "openbox did not take over $display (see $logs/openbox.log)"
+  (record openbox $! openbox) || return 1
+  poll 20 window_manager_running
+}
+
+# start_display: a display with its window manager. Now and then openbox
+# cannot open a display that Xvfb has just reported and ends; the pair is
+# then started again.
+start_display() {
+  local attempt
+  for attempt in 1 2 3; do
+    try_display && return 0
+    echo "e2e-env: no display with openbox on attempt $attempt:" \
+      "$(tail -n 1 "$logs/openbox.log" 2>/dev/null)" >&2
+    stop_process "$pids/openbox"
+    stop_process "$pids/xvfb"
+    rm -f "$pids/openbox" "$pids/xvfb"
+  done
+  die "no display with openbox (see $logs)"
 }
 
 window_manager_running() {
