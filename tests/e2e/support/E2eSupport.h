@@ -90,7 +90,7 @@ struct CompletedRun {
   std::string errors;  // everything written to standard error
 };
 
-// Runs a console program until it exits and collects its standard output.
+// Runs a program until it exits and collects its standard output and error.
 testing::AssertionResult RunToCompletion(const std::filesystem::path& program,
                                          const std::vector<std::wstring>& arguments,
                                          std::chrono::milliseconds timeout, CompletedRun& run);
