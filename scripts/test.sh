@@ -12,8 +12,9 @@
 #
 # Where this kernel cannot execute 32-bit x86 code, 32-bit Wine runs under
 # qemu-i386 and every 32-bit program start takes tens of seconds: the 32-bit
-# build then runs the tests labelled product (its unit tests and the smoke
-# test of the real program), and all of its tests with QUORBEL_WIN32_TESTS=1.
+# build then runs the tests labelled product (its unit tests, the smoke
+# test of the real program and the end on an uncaught exception), and all
+# of its tests with QUORBEL_WIN32_TESTS=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null &&
   [ "${QUORBEL_WIN32_TESTS:-0}" != 1 ]; then
   win32_selection=(-L product)
   echo "32-bit code is emulated on this machine: the win32 build runs its unit tests and the" \
-    "product's smoke test; QUORBEL_WIN32_TESTS=1 runs all of its tests."
+    "product's smoke and uncaught-exception tests; QUORBEL_WIN32_TESTS=1 runs all of its tests."
 fi
 
 jobs=$(nproc)
