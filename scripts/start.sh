@@ -20,13 +20,18 @@ root=$PWD
 
 bash scripts/install-deps.sh
 
-if [ "${QUORBEL_WIN32:-0}" = 1 ]; then
+i386=$(bash cmake/i386-kind.sh)
+case $i386 in
+  native) how="32-bit code runs natively here" ;;
+  emulated) how="32-bit code runs only through qemu here" ;;
+  *) how="32-bit code does not run here" ;;
+esac
+if [ "${QUORBEL_WIN32:-0}" = 1 ] || [ "$i386" = native ]; then
   preset=win32
-elif grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null; then
-  preset=win64
-  echo "32-bit programs run only under emulation here: showing the 64-bit build of the same sources (QUORBEL_WIN32=1 shows the 32-bit quorbel.exe)."
+  echo "$how: showing the 32-bit quorbel.exe."
 else
-  preset=win32
+  preset=win64
+  echo "$how: showing the 64-bit build of the same sources (QUORBEL_WIN32=1 shows the 32-bit quorbel.exe)."
 fi
 # 32-bit programs run in the 64-bit prefix, as on 64-bit Windows.
 if [ "$preset" = win32 ]; then

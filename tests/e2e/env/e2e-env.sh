@@ -3,6 +3,7 @@
 #
 #   e2e-env.sh start STATE_DIR [--win32]
 #   e2e-env.sh stop STATE_DIR
+#   e2e-env.sh restart STATE_DIR
 #
 # start brings up Xvfb on a free display with openbox on it, a win64 Wine
 # prefix served by a persistent wineserver, and with --win32 also a win32
@@ -10,9 +11,11 @@
 # environment's own copies of the ones cmake/wine-prefix.sh creates once per
 # user, made on the first start and reused afterwards. It records every process it starts in
 # STATE_DIR/pids and writes STATE_DIR/env.sh, which the wine*-run.sh
-# emulators and the tests source. stop ends exactly those processes, and
-# with the wineservers the Windows programs still running in the prefixes.
-# Both are idempotent.
+# emulators and the tests source, with QUORBEL_E2E_I386 saying how this
+# machine runs 32-bit code (cmake/i386-kind.sh: native, emulated or none).
+# stop ends exactly those processes, and with the wineservers the Windows
+# programs still running in the prefixes. Both are idempotent. restart stops
+# and starts again with the prefixes it had, for a test that stalled.
 set -euo pipefail
 
 readonly wine64=/usr/lib/wine/wine64
@@ -21,11 +24,13 @@ readonly wineserver=/usr/lib/wine/wineserver64
 export WINESERVER=$wineserver
 wine_prefix=$(cd "$(dirname "$0")/../../../cmake" && pwd)/wine-prefix.sh
 readonly wine_prefix
+i386_kind=$(cd "$(dirname "$0")/../../../cmake" && pwd)/i386-kind.sh
+readonly i386_kind
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 usage() {
-  echo "usage: $0 start STATE_DIR [--win32] | stop STATE_DIR" >&2
+  echo "usage: $0 start STATE_DIR [--win32] | stop STATE_DIR | restart STATE_DIR" >&2
   exit 64
 }
 
@@ -135,6 +140,7 @@ write_env() {
     printf 'export QUORBEL_E2E_STATE=%q\n' "$state"
     printf 'export QUORBEL_E2E_XVFB_PID=%q\n' "$(cut -d' ' -f1 "$pids/xvfb")"
     printf 'export QUORBEL_E2E_WINEPREFIX64=%q\n' "$state/prefix64"
+    printf 'export QUORBEL_E2E_I386=%q\n' "$(cat "$state/i386")"
     if pid_alive "$pids/wineserver-prefix32"; then
       printf 'export QUORBEL_E2E_WINEPREFIX32=%q\n' "$state/prefix32"
     fi
@@ -151,6 +157,7 @@ start() {
     prepare_prefix prefix64 win64
     serve_prefix prefix64 "$wine64"
   fi
+  [ -s "$state/i386" ] || bash "$i386_kind" >"$state/i386"
   if $want_win32 && ! pid_alive "$pids/wineserver-prefix32"; then
     prepare_prefix prefix32 win32
     serve_prefix prefix32 "$wine32"
@@ -176,7 +183,7 @@ stop() {
   # in it, ends the Windows processes of the prefix with it.
   for name in prefix64 prefix32; do
     [ -d "$state/$name" ] || continue
-    WINEPREFIX=$state/$name "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX=$state/$name timeout 20 "$wineserver" -k 2>/dev/null || true
     WINEPREFIX=$state/$name timeout 20 "$wineserver" -w || true
   done
   for f in "$pids"/*; do
@@ -207,5 +214,10 @@ flock 9
 case $command in
   start) start ;;
   stop) stop ;;
+  restart)
+    pid_alive "$pids/wineserver-prefix32" && want_win32=true
+    stop
+    start
+    ;;
   *) usage ;;
 esac

@@ -49,12 +49,11 @@ constexpr auto kStartTimeout = 60s;
 constexpr int kSteps = 4;
 
 // Whether the program's 32-bit code is emulated: it is a 32-bit process and
-// the kernel hands 32-bit programs to qemu-i386.
+// the environment found that 32-bit code runs through qemu-i386.
 bool EmulatedBy32BitQemu(HANDLE process) {
   BOOL wow64 = FALSE;
   if (sizeof(void*) == 8 && (!IsWow64Process(process, &wow64) || !wow64)) return false;
-  const std::vector<std::string> handler = ReadLines(L"Z:\\proc\\sys\\fs\\binfmt_misc\\qemu-i386");
-  return !handler.empty() && handler.front() == "enabled";
+  return ThirtyTwoBitCodeIsEmulated();
 }
 
 // The program under test; by default the quorbel.exe of this test's own build.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "Diagnosis.h"
 #include "Inspector.h"
 
 namespace quorbel::e2e {
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 
 constexpr DWORD kPollIntervalMs = 10;
 constexpr DWORD kTerminateWaitMs = 5000;
+constexpr long long kExitWaitSliceMs = 250;
 constexpr auto kAdoptTimeout = 20s;
 constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 constexpr wchar_t kLogPixels[] = L"LogPixels";
@@ -29,11 +31,17 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
-std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
+long EnvironmentNumber(const wchar_t* name) {
   wchar_t text[16];
-  const DWORD length =
-      GetEnvironmentVariableW(L"QUORBEL_E2E_TIME_SCALE", text, static_cast<DWORD>(std::size(text)));
-  const long scale = length > 0 && length < std::size(text) ? std::wcstol(text, nullptr, 10) : 1;
+  const DWORD length = GetEnvironmentVariableW(name, text, static_cast<DWORD>(std::size(text)));
+  return length > 0 && length < std::size(text) ? std::wcstol(text, nullptr, 10) : 0;
+}
+
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
+  long scale = EnvironmentNumber(L"QUORBEL_E2E_TIME_SCALE");
+  if (scale <= 0 && ThirtyTwoBitCodeIsEmulated()) {
+    scale = EnvironmentNumber(L"QUORBEL_E2E_EMULATED_TIME_SCALE");
+  }
   return scale > 1 ? timeout * scale : timeout;
 }
 
@@ -118,19 +126,6 @@ std::wstring CommandLine(const std::filesystem::path& program,
   return line;
 }
 
-// The DOS path through which a Windows program under Wine reaches a Unix file.
-std::wstring DosPathOfUnixFile(const char* unixPath) {
-  using ToDos = WCHAR*(CDECL*)(LPCSTR);
-  const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
-  if (!toDos) return {};
-  WCHAR* dosPath = toDos(unixPath);
-  if (!dosPath) return {};
-  std::wstring path(dosPath);
-  HeapFree(GetProcessHeap(), 0, dosPath);
-  return path;
-}
-
 // The Unix path of a file a Windows program under Wine names by its DOS path.
 std::wstring UnixPathOfDosFile(const wchar_t* dosPath) {
   using ToUnix = char*(CDECL*)(LPCWSTR);
@@ -177,14 +172,36 @@ bool WriteLogPixels(DWORD dpi) {
 
 }  // namespace
 
+std::wstring DosPathOfUnixFile(const char* unixPath) {
+  using ToDos = WCHAR*(CDECL*)(LPCSTR);
+  const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+  if (!toDos) return {};
+  WCHAR* dosPath = toDos(unixPath);
+  if (!dosPath) return {};
+  std::wstring path(dosPath);
+  HeapFree(GetProcessHeap(), 0, dosPath);
+  return path;
+}
+
 testing::AssertionResult PollUntil(const std::function<bool()>& condition,
                                    std::chrono::milliseconds timeout, std::string_view what) {
+  // Only the outermost wait describes the desktop when it runs out: the
+  // waits inside its condition are retried by it.
+  static int depth = 0;
+  struct Nesting {
+    Nesting() { ++depth; }
+    ~Nesting() { --depth; }
+  } nesting;
   const std::chrono::milliseconds limit = Scaled(timeout);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
+    Heartbeat();
     if (std::chrono::steady_clock::now() >= deadline) {
-      return testing::AssertionFailure()
-             << "timed out after " << limit.count() << " ms waiting for " << what;
+      testing::AssertionResult failure = testing::AssertionFailure();
+      failure << "timed out after " << limit.count() << " ms waiting for " << what;
+      if (depth == 1) failure << DescribeDesktop(what);
+      return failure;
     }
     MsgWaitForMultipleObjectsEx(0, nullptr, kPollIntervalMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     MSG message;
@@ -272,6 +289,7 @@ void LaunchedProcess::CreateFromUnix(const std::filesystem::path& program,
         return;
       }
     }
+    Heartbeat();
     Sleep(1);
   }
   startError_ = "no new process " + ToUtf8(fileName) + " appeared";
@@ -291,8 +309,18 @@ bool LaunchedProcess::Running() const {
 }
 
 std::optional<DWORD> LaunchedProcess::WaitForExit(std::chrono::milliseconds timeout) const {
-  const auto limit = static_cast<DWORD>(Scaled(timeout).count());
-  if (!Started() || WaitForSingleObject(handle_, limit) != WAIT_OBJECT_0) return std::nullopt;
+  if (!Started()) return std::nullopt;
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(timeout);
+  // In slices, so that the heartbeat goes on during a long wait.
+  DWORD waited = WAIT_TIMEOUT;
+  while (waited == WAIT_TIMEOUT && std::chrono::steady_clock::now() < deadline) {
+    Heartbeat();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    waited = WaitForSingleObject(
+        handle_, static_cast<DWORD>(std::clamp<long long>(left.count(), 0, kExitWaitSliceMs)));
+  }
+  if (waited != WAIT_OBJECT_0) return std::nullopt;
   DWORD code = 0;
   GetExitCodeProcess(handle_, &code);
   return code;
@@ -446,6 +474,13 @@ std::wstring ClipboardText() {
   }
   CloseClipboard();
   return text;
+}
+
+bool ThirtyTwoBitCodeIsEmulated() {
+  wchar_t kind[16];
+  const DWORD length =
+      GetEnvironmentVariableW(L"QUORBEL_E2E_I386", kind, static_cast<DWORD>(std::size(kind)));
+  return length > 0 && length < std::size(kind) && std::wstring_view(kind) == L"emulated";
 }
 
 std::string ToUtf8(std::wstring_view text) {

@@ -20,7 +20,12 @@ namespace quorbel::e2e {
 
 // Every timeout given to these helpers is multiplied by the environment
 // variable QUORBEL_E2E_TIME_SCALE when it is set, for hosts where Wine runs
-// slower than usual (32-bit Wine under qemu-i386, for one).
+// slower than usual; otherwise, where 32-bit code runs through qemu-i386, by
+// QUORBEL_E2E_EMULATED_TIME_SCALE (which the 32-bit build's tests set).
+
+// Whether this machine runs 32-bit x86 code through qemu-i386, as the test
+// environment found at its start (QUORBEL_E2E_I386).
+bool ThirtyTwoBitCodeIsEmulated();
 
 // Calls condition until it holds or timeout passes, handling the calling
 // thread's messages in between. The failure names what was awaited.
@@ -109,6 +114,10 @@ testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::mil
                                                HWND& window);
 
 std::string ToUtf8(std::wstring_view text);
+
+// The DOS path through which a Windows program under Wine reaches a Unix
+// file; empty outside Wine.
+std::wstring DosPathOfUnixFile(const char* unixPath);
 
 // The text on the Windows clipboard; empty when it holds none.
 std::wstring ClipboardText();
