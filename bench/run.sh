@@ -12,7 +12,12 @@
 #   start-up   process creation to the first window visible (polled every
 #              millisecond by startup_probe.exe); for quorbel.exe that is the
 #              About window, then a click on it and the bar visible; the
-#              median of alternating starts (7, 1 with --smoke)
+#              median of alternating starts (7, 1 with --smoke); the
+#              same for quorbel.exe with our stand-in for Word's automation
+#              server (fake_word_server.exe) registered for
+#              "Word.Application" without a version in the registry, once
+#              answering after 2 s and once never, each server ended after
+#              each start
 #   memory     anonymous resident memory (RssAnon) and private memory
 #              (Private_Clean + Private_Dirty of smaps_rollup) of the Wine
 #              process, 2 s after the bar, Notepad and the bare window are up
@@ -62,7 +67,8 @@ build() {
   log "building"
   {
     cmake --preset win64 &&
-      cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench &&
+      cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench \
+        fake_word_server &&
       cmake --preset win32 &&
       cmake --build build/win32 -j2 --target quorbel &&
       cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
@@ -131,6 +137,48 @@ measure_startup() {
         value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click"
       fi
     done
+  done
+}
+
+readonly word_clsid='{6D1E3B0A-52C4-4F7B-9E2A-0C8B5D7A4E13}'
+
+# register_word DELAY: the stand-in server, answering after DELAY, for
+# "Word.Application"; unregister_word removes it and ends its servers.
+register_word() {
+  local server
+  server=$(windows_path "$root/build/win64/tests/e2e/fake_word_server.exe")
+  "$wine64" reg add 'HKCR\Word.Application\CLSID' /ve /d "$word_clsid" /f >/dev/null 2>&1 &&
+    "$wine64" reg add "HKCR\CLSID\\$word_clsid\LocalServer32" /ve \
+      /d "\"$server\" 9.0 $(windows_path "$work/word.log") $1" /f >/dev/null 2>&1 ||
+    die "cannot register the stand-in Word server"
+}
+end_word_servers() {
+  local pid
+  while pid=$(unix_pid fake_word_server.exe); do
+    kill -9 "$pid" 2>/dev/null || true
+    while [ -e "/proc/$pid" ]; do sleep 0.05; done
+  done
+}
+unregister_word() {
+  "$wine64" reg delete 'HKCR\Word.Application' /f >/dev/null 2>&1 || true
+  "$wine64" reg delete "HKCR\CLSID\\$word_clsid" /f >/dev/null 2>&1 || true
+  end_word_servers
+}
+
+# The start of quorbel.exe with a stand-in Word server that answers after
+# 2 s, or never.
+measure_startup_with_word() {
+  local delay round
+  for delay in 2000 never; do
+    log "start-up with a Word server answering after $delay: $starts starts"
+    register_word "$delay"
+    for ((round = 0; round < starts; round++)); do
+      start_once quorbel "$work/start.out"
+      value "$work/start.out" visible_ms >>"$work/visible-word-$delay"
+      value "$work/start.out" bar_after_click_ms >>"$work/click-word-$delay"
+      end_word_servers
+    done
+    unregister_word
   done
 }
 
@@ -225,6 +273,18 @@ print_table() {
   row "start to bar visible after the click, ms" "$(fmt "$bar" 0)" \
     "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
   row "click on the About window to bar visible, ms" "$(fmt "$click" 0)"
+  local delay wabout wclick
+  for delay in 2000 never; do
+    wabout=$(median <"$work/visible-word-$delay")
+    wclick=$(median <"$work/click-word-$delay")
+    local when="answering after 2 s"
+    [ "$delay" = never ] && when="never answering"
+    row "start to About, Word server $when, ms" "$(fmt "$wabout" 0)" \
+      "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
+    row "start to bar, Word server $when, ms" \
+      "$(fmt "$(awk -v a="$wabout" -v c="$wclick" 'BEGIN { print a + c }')" 0)" \
+      "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
+  done
   row "anonymous resident memory, MiB" "${anon[quorbel]}" "${anon[notepad]}" "${anon[bare]}"
   row "private memory, MiB" "${private[quorbel]}" "${private[notepad]}" "${private[bare]}"
   row "CPU time over ${idle_seconds} s idle, ms" "${cpu[quorbel]}" "${cpu[notepad]}" "${cpu[bare]}"
@@ -256,6 +316,7 @@ bash "$env_script" start "$state" >/dev/null 2>&1 || die "the display and Wine d
 export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 measure_startup
+measure_startup_with_word
 measure_idle
 measure_insertion
 measure_micro

@@ -7,6 +7,8 @@
 #include "core/QuorbelConfig.h"
 #include "core/TypingSetting.h"
 #include "delivery/WordProbe.h"
+#include "delivery/WordRegistration.h"
+#include "delivery/WordVersionProbe.h"
 #include "dragsource/DragAppInterface.h"
 
 Tfm_Main* fm_Main = nullptr;
@@ -118,7 +120,11 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnUpperNext = true;
   barState.bytColumnStep = 0;
 
-  barState.blnWordTakesAltCodes = WordTakesAltCodes(ProbeWordVersion(os_));
+  // Word is not started for its version: the registry names it, or the
+  // server is asked in the background once the first window is painted.
+  const TRegisteredWord word = ReadRegisteredWord(os_);
+  barState.blnWordTakesAltCodes = WordTakesAltCodes(word.version);
+  if (word.askServer) new TWordVersionProbe(this, os_);
   barState.blnTypeIntoEveryWindow =
       HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
 

@@ -4,6 +4,26 @@
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "dragsource/KxDragSource.h"
+#include "ui/TTimer.h"
+
+namespace {
+
+// OLE serves the drags, which need the bar on the screen: it is started
+// once the first window has been painted, so that the start does not wait
+// for it. A timer's message comes only when no window of the thread waits
+// to be painted. `started` tells the end whether to end OLE.
+void StartOleAfterFirstPaint(ui::TApplication& application, platform::IOleSystem& ole,
+                             bool& started) {
+  auto* timer = new ui::TTimer(&application);
+  timer->SetInterval(1);
+  timer->OnTimer = [timer, &ole, &started](ui::TObject* /*sender*/) {
+    timer->SetEnabled(false);
+    KxDragSourceStartup(ole);
+    started = true;
+  };
+}
+
+}  // namespace
 
 void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell,
                   platform::IOleSystem& ole) {
@@ -15,16 +35,16 @@ void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platfo
 
 int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
                platform::IOleSystem& ole) {
-  // OLE serves the drags and the word-processor probe from the first window on.
-  KxDragSourceStartup(ole);
+  bool oleStarted = false;
   {
     ui::TApplication application(backend);
     StartQuorbel(application, os, shell, ole);
+    StartOleAfterFirstPaint(application, ole, oleStarted);
     application.Run();
   }
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  KxDragSourceShutdown(ole);
+  if (oleStarted) KxDragSourceShutdown(ole);
   return 0;
 }

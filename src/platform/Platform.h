@@ -81,6 +81,7 @@ struct Input {
 static_assert(sizeof(void*) != 4 || sizeof(Input) == 28);
 
 // A registry value as stored: its type (REG_DWORD is 4) and its bytes.
+inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kRegDword = 4;
 struct RegistryValue {
   std::uint32_t type;
@@ -110,6 +111,14 @@ class IAutomationObject {
   // without arguments; the result is asked for only when wanted.
   virtual AutomationValue Invoke(std::u16string_view member, std::uint16_t kind,
                                  bool wantResult) = 0;
+};
+
+// Work running on a thread of its own (see IPlatform::StartBackgroundTask).
+class IBackgroundTask {
+ public:
+  virtual ~IBackgroundTask() = default;
+  // What the work returned, once it has returned.
+  virtual std::optional<std::int32_t> Result() = 0;
 };
 
 class IPlatform {
@@ -178,6 +187,10 @@ class IPlatform {
                                                         std::u16string_view valueName) = 0;
   virtual bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                                 std::uint32_t value) = 0;
+  // The same reading under HKEY_CLASSES_ROOT, where the classes and ProgIDs
+  // of COM servers are registered.
+  virtual std::optional<RegistryValue> RegQueryClassesValue(std::u16string_view subKey,
+                                                            std::u16string_view valueName) = 0;
   // The command line the process was started with, the program's name first.
   virtual std::u16string GetCommandLineW() = 0;
 
@@ -186,6 +199,12 @@ class IPlatform {
   // throw AutomationError on failure.
   virtual std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) = 0;
   virtual std::int32_t VarI4FromStr(std::u16string_view text) = 0;
+
+  // Runs `work` on a new thread in a single-threaded COM apartment of its
+  // own, with a platform of its own to call. Nobody waits for the thread:
+  // the program's end ends it. Null when no thread can be started.
+  virtual std::unique_ptr<IBackgroundTask> StartBackgroundTask(
+      std::int32_t (*work)(IPlatform&)) = 0;
 };
 
 }  // namespace platform

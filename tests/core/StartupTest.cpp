@@ -105,4 +105,25 @@ TEST_F(BarFixture, DestroyingTheApplicationDestroysEveryWindow) {
   EXPECT_EQ(backend.WindowCount(), 0u);
 }
 
+// Nothing before the first window needs OLE: it starts at the first timer
+// message, which comes once the About window has been painted, and ends with
+// the program. A run that ends before then neither starts nor ends it.
+TEST_F(BarFixture, OleStartsAfterTheFirstPaintAndEndsWithTheProgram) {
+  int atFirstStep = -1;
+  int afterTimer = -1;
+  backend.modalInput.push_back([&] {
+    atFirstStep = ole.oleInitializeCalls;
+    backend.AdvanceTime(1);
+    afterTimer = ole.oleInitializeCalls;
+  });
+  EXPECT_EQ(RunQuorbel(backend, os, shell, ole), 0);
+  EXPECT_EQ(atFirstStep, 0);
+  EXPECT_EQ(afterTimer, 1);
+  EXPECT_EQ(ole.oleUninitializeCalls, 1);
+
+  EXPECT_EQ(RunQuorbel(backend, os, shell, ole), 0);
+  EXPECT_EQ(ole.oleInitializeCalls, 1);
+  EXPECT_EQ(ole.oleUninitializeCalls, 1);
+}
+
 }  // namespace

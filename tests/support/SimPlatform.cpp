@@ -177,4 +177,42 @@ bool SimPlatform::RegSetDwordValue(std::u16string_view subKey, std::u16string_vi
   return true;
 }
 
+std::optional<platform::RegistryValue> SimPlatform::RegQueryClassesValue(
+    std::u16string_view subKey, std::u16string_view valueName) {
+  const auto it = classes.find(RegistryPath(subKey, valueName));
+  if (it == classes.end()) return std::nullopt;
+  return it->second;
+}
+
+void SimPlatform::SetClassesText(std::u16string_view subKey, std::u16string_view text) {
+  std::vector<std::uint8_t> bytes;
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  bytes.insert(bytes.end(), {0, 0});
+  classes[RegistryPath(subKey, u"")] = {platform::kRegSz, bytes};
+}
+
+namespace {
+
+class SimBackgroundTask final : public platform::IBackgroundTask {
+ public:
+  explicit SimBackgroundTask(std::shared_ptr<std::optional<std::int32_t>> result)
+      : result_(std::move(result)) {}
+  std::optional<std::int32_t> Result() override { return *result_; }
+
+ private:
+  std::shared_ptr<std::optional<std::int32_t>> result_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::IBackgroundTask> SimPlatform::StartBackgroundTask(
+    std::int32_t (*work)(platform::IPlatform&)) {
+  if (backgroundStartFails) return nullptr;
+  backgroundWork.push_back(work);
+  return std::make_unique<SimBackgroundTask>(backgroundResult);
+}
+
 }  // namespace headless

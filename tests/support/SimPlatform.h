@@ -5,6 +5,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,17 @@ class SimPlatform : public platform::IPlatform {
   bool registryWritable = true;
   int registryWrites = 0;
   std::u16string commandLine = u"quorbel.exe";
+  // HKEY_CLASSES_ROOT, by "key\\name" as above; the default value's name is
+  // empty.
+  std::map<std::u16string, platform::RegistryValue> classes;
+  // The work handed to StartBackgroundTask, which runs nothing: a test runs
+  // it when it chooses and stores its result into `backgroundResult`, which
+  // the task reports from then on. No thread starts while
+  // `backgroundStartFails` is set.
+  std::vector<std::int32_t (*)(platform::IPlatform&)> backgroundWork;
+  std::shared_ptr<std::optional<std::int32_t>> backgroundResult =
+      std::make_shared<std::optional<std::int32_t>>();
+  bool backgroundStartFails = false;
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -93,6 +106,10 @@ class SimPlatform : public platform::IPlatform {
                                                           std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                         std::uint32_t value) override;
+  std::optional<platform::RegistryValue> RegQueryClassesValue(
+      std::u16string_view subKey, std::u16string_view valueName) override;
+  // Stores text as a REG_SZ value under HKEY_CLASSES_ROOT, with its null.
+  void SetClassesText(std::u16string_view subKey, std::u16string_view text);
   std::u16string GetCommandLineW() override { return commandLine; }
   static std::u16string RegistryPath(std::u16string_view subKey, std::u16string_view valueName);
 
@@ -103,6 +120,8 @@ class SimPlatform : public platform::IPlatform {
   std::int32_t VarI4FromStr(std::u16string_view text) override {
     return SimAutomation::ToInteger(text);
   }
+  std::unique_ptr<platform::IBackgroundTask> StartBackgroundTask(
+      std::int32_t (*work)(platform::IPlatform&)) override;
 
  private:
   HeadlessBackend& backend_;

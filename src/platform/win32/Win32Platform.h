@@ -37,11 +37,14 @@ class Win32Platform : public IPlatform {
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
   std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
                                                 std::u16string_view valueName) override;
+  std::optional<RegistryValue> RegQueryClassesValue(std::u16string_view subKey,
+                                                    std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                         std::uint32_t value) override;
   std::u16string GetCommandLineW() override;
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
+  std::unique_ptr<IBackgroundTask> StartBackgroundTask(std::int32_t (*work)(IPlatform&)) override;
 };
 
 }  // namespace platform::win32

@@ -1,4 +1,4 @@
-// The per-user registry values and the command line, passed straight to
+// The registry values and the command line, passed straight to
 // Windows.
 #include <windows.h>
 
@@ -9,19 +9,16 @@
 namespace platform::win32 {
 namespace {
 
-static_assert(kRegDword == REG_DWORD);
+static_assert(kRegSz == REG_SZ && kRegDword == REG_DWORD);
 
 std::wstring Wide(std::u16string_view text) {
   return {text.begin(), text.end()};
 }
 
-}  // namespace
-
-std::optional<RegistryValue> Win32Platform::RegQueryValueExW(std::u16string_view subKey,
-                                                             std::u16string_view valueName) {
+std::optional<RegistryValue> QueryValue(HKEY root, std::u16string_view subKey,
+                                        std::u16string_view valueName) {
   HKEY key = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, KEY_QUERY_VALUE, &key) !=
-      ERROR_SUCCESS) {
+  if (::RegOpenKeyExW(root, Wide(subKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   const std::wstring name = Wide(valueName);
@@ -37,6 +34,18 @@ std::optional<RegistryValue> Win32Platform::RegQueryValueExW(std::u16string_view
   value.type = type;
   value.data.resize(size);
   return value;
+}
+
+}  // namespace
+
+std::optional<RegistryValue> Win32Platform::RegQueryValueExW(std::u16string_view subKey,
+                                                             std::u16string_view valueName) {
+  return QueryValue(HKEY_CURRENT_USER, subKey, valueName);
+}
+
+std::optional<RegistryValue> Win32Platform::RegQueryClassesValue(std::u16string_view subKey,
+                                                                 std::u16string_view valueName) {
+  return QueryValue(HKEY_CLASSES_ROOT, subKey, valueName);
 }
 
 bool Win32Platform::RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,

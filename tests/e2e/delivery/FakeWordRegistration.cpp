@@ -39,8 +39,11 @@ bool WordApplicationRegistered() {
   return SUCCEEDED(CLSIDFromProgID(fakeword::kProgId, &clsid));
 }
 
-FakeWordRegistration::FakeWordRegistration(const std::wstring& version) {
-  if (KeyExists(kProgIdKey) || KeyExists(kClsidKey) || WordApplicationRegistered()) {
+FakeWordRegistration::FakeWordRegistration(const std::wstring& version, const std::wstring& delay,
+                                           const std::wstring& curVer)
+    : curVer_(curVer) {
+  if (KeyExists(kProgIdKey) || KeyExists(kClsidKey) || WordApplicationRegistered() ||
+      (!curVer.empty() && KeyExists(curVer))) {
     error_ = "a class for Word.Application is registered already";
     return;
   }
@@ -54,8 +57,11 @@ FakeWordRegistration::FakeWordRegistration(const std::wstring& version) {
   added_ = true;
   const std::wstring server = NextToThisProgram(L"fake_word_server.exe").wstring();
   if (!SetDefaultValue(kProgIdKey + L"\\CLSID", fakeword::kClsid) ||
-      !SetDefaultValue(kClsidKey + L"\\LocalServer32",
-                       Quoted(server) + L" " + Quoted(version) + L" " + Quoted(log_.wstring()))) {
+      !SetDefaultValue(kClsidKey + L"\\LocalServer32", Quoted(server) + L" " + Quoted(version) +
+                                                           L" " + Quoted(log_.wstring()) + L" " +
+                                                           Quoted(delay)) ||
+      (!curVer.empty() && (!SetDefaultValue(kProgIdKey + L"\\CurVer", curVer) ||
+                           !SetDefaultValue(curVer + L"\\CLSID", fakeword::kClsid)))) {
     error_ = "cannot write the registration";
   }
 }
@@ -64,6 +70,19 @@ FakeWordRegistration::~FakeWordRegistration() {
   if (!added_) return;
   RegDeleteTreeW(kClassesRoot, kProgIdKey.c_str());
   RegDeleteTreeW(kClassesRoot, kClsidKey.c_str());
+  if (!curVer_.empty()) RegDeleteTreeW(kClassesRoot, curVer_.c_str());
+  // A server whose answer is still to come, or never comes, outlives its
+  // client: it is ended by the process id it wrote down.
+  const std::vector<std::string> lines = ReadLines(log_);
+  const std::string started = std::string(fakeword::kStartedLine) + " ";
+  if (!lines.empty() && lines.front().starts_with(started)) {
+    const DWORD id = std::stoul(lines.front().substr(started.size()));
+    if (const HANDLE server = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+      TerminateProcess(server, 1);
+      WaitForSingleObject(server, 5000);
+      CloseHandle(server);
+    }
+  }
   DeleteFileW(log_.c_str());
 }
 
@@ -73,7 +92,13 @@ testing::AssertionResult FakeWordRegistration::Registered() const {
 }
 
 std::vector<std::string> FakeWordRegistration::LogLines() const {
-  return ReadLines(log_);
+  std::vector<std::string> lines = ReadLines(log_);
+  if (!lines.empty()) lines.erase(lines.begin());
+  return lines;
+}
+
+bool FakeWordRegistration::ServerStarted() const {
+  return !ReadLines(log_).empty();
 }
 
 }  // namespace quorbel::e2e

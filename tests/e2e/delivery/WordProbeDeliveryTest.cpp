@@ -1,14 +1,16 @@
-// Microsoft Word's windows get the Alt code unless the version that Word's
-// automation object reports at the bar's start is 9 or 8, and a start
-// without any automation object costs no more than one with it. A fake
-// "Word.Application" server of ours answers the version the test chooses.
+// Microsoft Word's windows get the Alt code unless Word's version is 9 or
+// 8. The registry names the version of a registered Word, and then no
+// server is started; a server registered without its version is asked in
+// the background once the About window is on the screen, and the bar waits
+// for it neither to appear nor to end. A fake "Word.Application" server of
+// ours answers the version the test chooses, when the test chooses.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,23 +18,23 @@
 #include "E2eSupport.h"
 #include "FakeWord.h"
 #include "FakeWordRegistration.h"
-#include "Inspector.h"
+#include "QuorbelWindows.h"
 #include "SpyWindow.h"
-#include "XInput.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 namespace fakeword = quorbel::e2e::fakeword;
-namespace inspect = quorbel::inspect;
-namespace x = quorbel::e2e::x;
 
 constexpr auto kStartTimeout = 30s;
 
 struct VersionCase {
-  const wchar_t* version;  // nothing registered when null
-  bool typed;              // the Alt code of я reaches Word's window
+  const wchar_t* version;          // nothing registered when null
+  const wchar_t* delay;            // before the server answers
+  const wchar_t* curVer;           // the registry's CurVer, empty for none
+  bool typed;                      // the Alt code of я reaches Word's window
+  std::vector<std::string> calls;  // the server's log once the bar has done with it
   const char* name;
 };
 
@@ -40,11 +42,15 @@ void PrintTo(const VersionCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+const std::vector<std::string> kAnswered{fakeword::kVersionLine, fakeword::kQuitLine,
+                                         fakeword::kEndedLine};
+const std::vector<std::string> kNotAnswered{fakeword::kVersionLine};
+
 class WordVersions : public DeliveryBar, public testing::WithParamInterface<VersionCase> {
  protected:
   void SetUp() override {
     if (GetParam().version != nullptr) {
-      word_.emplace(GetParam().version);
+      word_.emplace(GetParam().version, GetParam().delay, GetParam().curVer);
       ASSERT_TRUE(word_->Registered());
     } else {
       ASSERT_FALSE(WordApplicationRegistered());
@@ -57,12 +63,12 @@ class WordVersions : public DeliveryBar, public testing::WithParamInterface<Vers
 
 TEST_P(WordVersions, DecideWhetherWordsWindowReceivesTheAltCode) {
   if (word_) {
-    // Asked once at start, told to quit, released: the server has ended.
-    const std::vector<std::string> calls{fakeword::kVersionLine, fakeword::kQuitLine,
-                                         fakeword::kEndedLine};
-    EXPECT_TRUE(PollUntil([&] { return word_->LogLines() == calls; }, kReactionTimeout,
-                          "the server asked for its version, told to quit and ended"))
+    EXPECT_TRUE(PollUntil([&] { return word_->LogLines() == GetParam().calls; }, kReactionTimeout,
+                          "the server's log to hold what the bar asked of it"))
         << "its log holds " << word_->LogLines().size() << " lines";
+    if (GetParam().calls.empty()) {
+      EXPECT_FALSE(word_->ServerStarted());
+    }
   }
   SpyWindow word;
   ASSERT_TRUE(word.Open(L"OpusApp"));
@@ -76,68 +82,61 @@ TEST_P(WordVersions, DecideWhetherWordsWindowReceivesTheAltCode) {
       GetParam().typed ? AltCodeKeysOfYa() : std::vector<std::string>{};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(GetForegroundWindow(), word.Window());
+  // The bar ends at once, whatever its question to the server became.
+  PostMessageW(bar_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitForExitCode0());
 }
 
+// The registry's version wins over what the server would answer, which is
+// never asked; a server asked in the background decides once it answers,
+// and Alt codes stay on while it does not.
 INSTANTIATE_TEST_SUITE_P(
     Versions, WordVersions,
-    testing::Values(VersionCase{L"9.0", false, "Word9"}, VersionCase{L"8.0", false, "Word8"},
-                    VersionCase{L"16.0", true, "Word16"}, VersionCase{nullptr, true, "NoWord"}),
+    testing::Values(
+        VersionCase{L"9.0", L"0", L"", false, kAnswered, "Word9"},
+        VersionCase{L"8.0", L"0", L"", false, kAnswered, "Word8"},
+        VersionCase{L"16.0", L"0", L"", true, kAnswered, "Word16"},
+        VersionCase{nullptr, L"0", L"", true, {}, "NoWord"},
+        VersionCase{L"16.0", L"0", L"Word.Application.9", false, {}, "Registry9"},
+        VersionCase{L"9.0", L"0", L"Word.Application.16", true, {}, "Registry16"},
+        VersionCase{L"9.0", L"2000", L"", false, kAnswered, "Word9AfterTwoSeconds"},
+        VersionCase{L"9.0", fakeword::kNeverAnswer, L"", true, kNotAnswered, "Word9NeverAnswering"},
+        VersionCase{L"9.0", fakeword::kCrash, L"", true, kNotAnswered, "Word9Crashing"}),
     [](const testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
 
-// From starting quorbel.exe to its first form on the screen: the probe runs
-// while the bar is being created, before any form is shown.
-testing::AssertionResult MeasureStart(std::chrono::milliseconds& took) {
-  const auto start = std::chrono::steady_clock::now();
-  const LaunchedProcess bar(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
-  if (!bar.Started()) return testing::AssertionFailure() << bar.StartError();
-  inspect::WindowFilter filter;
-  filter.processId = bar.Id();
-  filter.className = L"QuorbelForm";
-  HWND form = nullptr;
-  if (testing::AssertionResult shown = PollUntil(
-          [&] {
-            const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
-            form = found.empty() ? nullptr : found.front();
-            return form != nullptr;
-          },
-          kStartTimeout, "a form of quorbel.exe on the screen");
-      !shown) {
-    return shown;
-  }
-  took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               start);
-  // The program is ended only once the window manager has taken its form
-  // on: a window that goes while it is being taken on stays in the manager's
-  // list, and a later window that gets the same X id is then never shown.
-  return x::Activate(form);
-}
+// A server slow to answer, or answering never, keeps neither the About
+// window nor the bar from appearing: both are on the screen before its
+// answer, and the bar ends at once all the same.
+class SlowServers : public testing::TestWithParam<const wchar_t*> {};
 
-std::chrono::milliseconds Median(std::vector<std::chrono::milliseconds> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-TEST(WordProbeAtStart, AMissingServerDelaysTheStartNoMoreThanAnAnsweringOne) {
-  constexpr int kStarts = 5;
+TEST_P(SlowServers, NeitherTheAboutWindowNorTheBarWaitsForTheAnswer) {
   ASSERT_FALSE(WordApplicationRegistered());
-  std::vector<std::chrono::milliseconds> without;
-  std::vector<std::chrono::milliseconds> with;
-  // In turns, so that a change in the machine's load weighs on both.
-  for (int start = 0; start < kStarts; ++start) {
-    ASSERT_TRUE(MeasureStart(without.emplace_back()));
-    const FakeWordRegistration word(L"16.0");
-    ASSERT_TRUE(word.Registered());
-    ASSERT_TRUE(MeasureStart(with.emplace_back()));
-    // The server answers before the bar shows anything.
+  const FakeWordRegistration word(L"9.0", GetParam());
+  ASSERT_TRUE(word.Registered());
+  const LaunchedProcess bar(NextToThisProgram(L"..\\..\\src\\quorbel.exe"));
+  ASSERT_TRUE(bar.Started()) << bar.StartError();
+  const auto answered = [&] {
     const std::vector<std::string> calls = word.LogLines();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), fakeword::kVersionLine), 1)
-        << "the server was not asked at start " << start;
-  }
-  std::cout << "start to the first form, median of " << kStarts << ": " << Median(without).count()
-            << " ms without a server, " << Median(with).count() << " ms with one\n";
-  RecordProperty("start_without_server_ms", std::to_string(Median(without).count()));
-  RecordProperty("start_with_server_ms", std::to_string(Median(with).count()));
-  EXPECT_LE(Median(without), Median(with));
+    return std::find(calls.begin(), calls.end(), fakeword::kQuitLine) != calls.end();
+  };
+  ASSERT_TRUE(PollUntil([&] { return VisibleAboutWindow(bar.Id()) != nullptr; }, kStartTimeout,
+                        "the About window"));
+  EXPECT_FALSE(answered()) << "the About window came after the server's answer";
+  HWND form = nullptr;
+  ASSERT_TRUE(PassTheSplash(bar.Id(), kStartTimeout, form));
+  EXPECT_FALSE(answered()) << "the bar came after the server's answer";
+  // The question is asked in the background all the same.
+  EXPECT_TRUE(PollUntil([&] { return word.LogLines().size() >= 1; }, kReactionTimeout,
+                        "the server to be asked its version"));
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  const std::optional<DWORD> code = bar.WaitForExit(kReactionTimeout);
+  ASSERT_TRUE(code.has_value()) << "the bar still runs";
+  EXPECT_EQ(*code, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, SlowServers, testing::Values(L"2000", fakeword::kNeverAnswer),
+                         [](const testing::TestParamInfo<const wchar_t*>& param) {
+                           return std::string(param.param[0] == L'n' ? "Never" : "TwoSeconds");
+                         });
 
 }  // namespace

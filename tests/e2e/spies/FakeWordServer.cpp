@@ -1,11 +1,12 @@
-// fake_word_server.exe VERSION LOG -Embedding: a COM local server that
-// stands in for Microsoft Word's automation object. Registered for the
+// fake_word_server.exe VERSION LOG DELAY -Embedding: a COM local server
+// that stands in for Microsoft Word's automation object. Registered for the
 // ProgID "Word.Application" with this command line (COM adds -Embedding),
 // it serves one object through IDispatch whose "Version" property answers
-// VERSION as text and whose "Quit" method only gets written down. Every
-// call of a member goes to the file LOG as a line (see FakeWord.h), and so
-// does the end of the server, which comes when its object has been
-// released.
+// VERSION as text DELAY milliseconds after it is asked (never when DELAY is
+// "never"; the server ends without an answer when it is "crash"), and whose
+// "Quit" method only gets written down. Its start with its process id, every
+// call of a member and its end, which comes when its object has been
+// released, go to the file LOG as lines (see FakeWord.h).
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include <oleauto.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -33,7 +35,8 @@ bool Named(const wchar_t* name, const wchar_t* member) {
 
 class Application final : public IDispatch {
  public:
-  explicit Application(std::wstring version) : version_(std::move(version)) {}
+  Application(std::wstring version, std::wstring delay)
+      : version_(std::move(version)), delay_(std::move(delay)) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -82,6 +85,9 @@ class Application final : public IDispatch {
                                    EXCEPINFO*, UINT*) override {
     if (id == kVersionId) {
       spy::WriteLine(fakeword::kVersionLine);
+      if (delay_ == fakeword::kNeverAnswer) Sleep(INFINITE);
+      if (delay_ == fakeword::kCrash) ExitProcess(9);
+      Sleep(static_cast<DWORD>(std::wcstoul(delay_.c_str(), nullptr, 10)));
       if (result == nullptr) return S_OK;
       V_VT(result) = VT_BSTR;
       V_BSTR(result) = SysAllocString(version_.c_str());
@@ -96,6 +102,7 @@ class Application final : public IDispatch {
 
  private:
   std::wstring version_;
+  std::wstring delay_;
   ULONG references_ = 0;
 };
 
@@ -132,18 +139,21 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                     int /*show*/) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || argc < 3) return 2;
+  if (argv == nullptr || argc < 4) return 2;
   const std::wstring version = argv[1];
+  const std::wstring delay = argv[3];
   const bool logOpen = spy::OpenLog(argv[2], true);
   LocalFree(argv);
   if (!logOpen) return 3;
+  spy::WriteLine(
+      (std::string(fakeword::kStartedLine) + " " + std::to_string(GetCurrentProcessId())).c_str());
 
   CLSID clsid{};
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) ||
       FAILED(CLSIDFromString(fakeword::kClsid, &clsid))) {
     return 4;
   }
-  Application application(version);
+  Application application(version, delay);
   Factory factory(application);
   DWORD registration = 0;
   if (FAILED(CoRegisterClassObject(clsid, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE,

@@ -1,0 +1,36 @@
+#include "delivery/WordVersionProbe.h"
+
+#include "core/BarState.h"
+#include "delivery/WordProbe.h"
+
+TWordVersionProbe::TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os)
+    : ui::TComponent(owner), os_(os), timer_(new ui::TTimer(this)) {
+  timer_->SetInterval(1);
+  timer_->OnTimer = [this](ui::TObject* /*sender*/) { TimerFired(); };
+}
+
+void TWordVersionProbe::TimerFired() {
+  if (!task_) {
+    task_ = os_.StartBackgroundTask(ProbeWordVersion);
+    if (!task_) {
+      Stop();
+      return;
+    }
+    timer_->SetInterval(kLookInterval);
+    return;
+  }
+  if (const std::optional<std::int32_t> version = task_->Result()) {
+    barState.blnWordTakesAltCodes = WordTakesAltCodes(*version);
+    Stop();
+    return;
+  }
+  waited_ += kLookInterval;
+  if (waited_ >= kDeadline) Stop();
+}
+
+// The task is let go; its thread, if still waiting for Word, ends with the
+// program.
+void TWordVersionProbe::Stop() {
+  timer_->SetEnabled(false);
+  task_.reset();
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/BarState.h"
+#include "delivery/WordProbe.h"
+#include "delivery/WordVersionProbe.h"
+#include "support/BarFixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr char16_t kWordClass[] = u"{6D1E3B0A-52C4-4F7B-9E2A-0C8B5D7A4E13}";
+
+// A server registered for "Word.Application" whose version the registry
+// does not name.
+class WordVersionProbe : public headless::BarFixture {
+ protected:
+  void SetUp() override {
+    BarFixture::SetUp();
+    os.SetClassesText(u"Word.Application\\CLSID", kWordClass);
+    os.SetClassesText(std::u16string(u"CLSID\\") + kWordClass + u"\\LocalServer32", u"word.exe");
+    os.automation.registered = true;
+    os.automation.version = std::u16string(u"9.0");
+  }
+
+  // The work the bar handed to its thread, done now, as that thread does it.
+  void WorkerAnswers() {
+    ASSERT_EQ(os.backgroundWork.size(), 1u);
+    *os.backgroundResult = os.backgroundWork.front()(os);
+  }
+};
+
+// The server is not asked while the bar is made, nor before the first
+// window has been painted (the first timer message), and never on the
+// user-interface thread: only the work handed to the thread asks it.
+TEST_F(WordVersionProbe, AnAnswerBeforeTheDeadlineDecides) {
+  Start();
+  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(os.backgroundWork.empty());
+  backend.AdvanceTime(1);
+  EXPECT_EQ(os.backgroundWork.size(), 1u);
+  backend.AdvanceTime(TWordVersionProbe::kDeadline - TWordVersionProbe::kLookInterval);
+  EXPECT_TRUE(os.automation.calls.empty());
+  EXPECT_TRUE(barState.blnWordTakesAltCodes) << "Alt codes while the answer is awaited";
+
+  WorkerAnswers();
+  EXPECT_EQ(os.automation.calls,
+            (Calls{"create Word.Application", "version 3", "Quit 1", "release"}));
+  backend.AdvanceTime(TWordVersionProbe::kLookInterval);
+  EXPECT_FALSE(barState.blnWordTakesAltCodes);
+  EXPECT_EQ(os.backgroundWork.size(), 1u) << "asked once";
+}
+
+TEST_F(WordVersionProbe, AnAnswerAfterTheDeadlineOrNoneLeavesAltCodesOn) {
+  Start();
+  backend.AdvanceTime(1 + TWordVersionProbe::kDeadline);
+  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  WorkerAnswers();
+  backend.AdvanceTime(10 * TWordVersionProbe::kLookInterval);
+  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+}
+
+TEST_F(WordVersionProbe, AnAnswerThatIsNoNumberLeavesAltCodesOn) {
+  os.automation.version = std::u16string(u"nine");
+  Start();
+  backend.AdvanceTime(1);
+  WorkerAnswers();
+  backend.AdvanceTime(TWordVersionProbe::kLookInterval);
+  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+}
+
+TEST_F(WordVersionProbe, NoThreadLeavesAltCodesOn) {
+  os.backgroundStartFails = true;
+  Start();
+  backend.AdvanceTime(TWordVersionProbe::kDeadline);
+  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(os.automation.calls.empty());
+}
+
+// With the version in the registry no server is asked at all.
+TEST_F(WordVersionProbe, NoServerIsAskedWhenTheRegistryNamesTheVersion) {
+  os.SetClassesText(u"Word.Application.8\\CLSID", kWordClass);
+  os.SetClassesText(u"Word.Application\\CurVer", u"Word.Application.8");
+  Start();
+  EXPECT_FALSE(barState.blnWordTakesAltCodes);
+  backend.AdvanceTime(TWordVersionProbe::kDeadline);
+  EXPECT_TRUE(os.backgroundWork.empty());
+  EXPECT_TRUE(os.automation.calls.empty());
+}
+
+}  // namespace
