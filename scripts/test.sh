@@ -3,8 +3,9 @@
 # (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
 # build's unit, toolkit and end-to-end tests, and the 32-bit product's unit
 # tests and end-to-end smoke test; then the fuzzers briefly, the native unit
-# tests under valgrind, the code hygiene checks, the release archives
-# (contents, imports, two builds compared) and last a short smoke run of the
+# tests under valgrind, the code hygiene checks, the release archives and
+# installer packages (contents, imports, two builds compared; the packages
+# installed, upgraded and removed with Wine's msiexec) and last a short smoke run of the
 # performance bench (bench/run.sh --smoke), which prints figures and judges none.
 # The 64-bit build's tests include the soak of the live bar (about four
 # minutes; QUORBEL_SOAK_ROUNDS makes it longer, ctest --preset win64 -L soak
@@ -53,5 +54,7 @@ bash tests/hygiene/check.sh || status=1
 echo "== release archives"
 bash tests/release/reproducible.sh || status=1
 bash tests/release/check-archives.sh || status=1
+/usr/bin/python3 tests/release/check-winget.py dist || status=1
+bash tests/release/msi-install.sh || status=1
 echo "== bench smoke" && { bash bench/run.sh --smoke || status=1; }
 exit $status
