@@ -3,10 +3,12 @@
 # (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
 # build's unit, toolkit and end-to-end tests, and the 32-bit build's; then the
 # fuzzers briefly, the native unit tests under valgrind, the code hygiene
-# checks, the release archives (contents, imports, two builds compared) and
-# last a short smoke run of the performance bench (bench/run.sh --smoke),
-# which prints figures and judges none. Each stage's time is printed as it
-# ends, and all of them in a table at the end.
+# checks, the release archives and installer packages (contents, imports,
+# two builds compared; the winget manifests against their schemas; the
+# packages installed, upgraded and removed with Wine's msiexec) and last a
+# short smoke run of the performance bench (bench/run.sh --smoke), which
+# prints figures and judges none. Each stage's time is printed as it ends,
+# and all of them in a table at the end.
 #
 # The 64-bit build's tests include the soak of the live bar (about four
 # minutes; QUORBEL_SOAK_ROUNDS makes it longer, ctest --preset win64 -L soak
@@ -83,6 +85,8 @@ stage "memcheck (native unit tests under valgrind)" bash scripts/memcheck.sh
 stage "code hygiene" bash tests/hygiene/check.sh
 stage "release: reproducible" bash tests/release/reproducible.sh
 stage "release: archives" bash tests/release/check-archives.sh
+stage "release: winget manifests" /usr/bin/python3 tests/release/check-winget.py dist
+stage "release: installing with msiexec" bash tests/release/msi-install.sh
 stage "bench smoke" bash bench/run.sh --smoke
 
 for log in build/win64/e2e/stalls.log build/win32/e2e/stalls.log; do

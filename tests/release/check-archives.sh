@@ -5,10 +5,14 @@
 # winpthreads are linked in, never shipped beside it), carries an icon, a
 # version resource and a manifest, and shows the version its archive's name
 # carries, in its About window and its version resource; the texts end their
-# lines in CR LF; SHA256SUMS matches the archives.
+# lines in CR LF. Each Windows Installer package of the same name installs the
+# archive's very quorbel.exe and LICENSE (so the checks above hold for it),
+# carries the version as Windows Installer writes it (1.4f as 1.4.6) and
+# names its program and licence in its File table. SHA256SUMS lists every
+# archive and package, and matches them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-dist=${1:-dist}
+dist=$(cd "${1:-dist}" && pwd)
 
 # DLLs that every supported Windows has in its system folder.
 windows_dlls=(advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll
@@ -85,12 +89,35 @@ for zip in "${archives[@]}"; do
       fail "$base: $text has lines that do not end in CR LF"
     fi
   done
+
+  msi=$dist/$base.msi
+  if [ ! -f "$msi" ]; then
+    fail "no package $msi"
+    continue
+  fi
+  file_table=$(msiinfo export "$msi" File | tail -n +4 | cut -f3 | LC_ALL=C sort | tr -d '\r' | tr '\n' ' ')
+  [ "$file_table" = "LICENSE quorbel.exe " ] || fail "$base.msi installs '$file_table', expected 'LICENSE quorbel.exe '"
+  letter=${version##*[0-9]}
+  build=0
+  [ -z "$letter" ] || build=$(($(printf '%d' "'$letter") - 96))
+  msi_version=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t//p' | tr -d '\r')
+  [ "$msi_version" = "${version%"$letter"}.$build" ] ||
+    fail "$base.msi has the version $msi_version, not that of $version"
+  mkdir "$work/$arch-msi"
+  (cd "$work/$arch-msi" && msiextract "$msi" >/dev/null)
+  for f in quorbel.exe LICENSE; do
+    installed=$(find "$work/$arch-msi" -name "$f" -type f)
+    cmp -s "$installed" "$work/$arch/$base/$f" || fail "$base.msi does not install the archive's $f"
+  done
 done
 
-(cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match the archives"
+for f in "${archives[@]}" "${archives[@]/%.zip/.msi}"; do
+  grep -q " ${f##*/}\$" "$dist/SHA256SUMS" || fail "$dist/SHA256SUMS does not list ${f##*/}"
+done
+(cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match the archives and packages"
 
 if [ "$failures" -ne 0 ]; then
-  echo "release archives: 0 passed, $failures failed"
+  echo "release archives and packages: 0 passed, $failures failed"
   exit 1
 fi
-echo "release archives: ${#archives[@]} passed, 0 failed"
+echo "release archives and packages: $((2 * ${#archives[@]})) passed, 0 failed"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release archives twice, here and in a copy of this tree in
+# Builds the release archives, packages and manifests twice, here and in a copy of this tree in
 # another folder, with the time of the last commit, and checks that the two
 # builds give the same bytes.
 set -euo pipefail
@@ -24,9 +24,9 @@ sed 's/^/  /' dist/SHA256SUMS
 echo "elsewhere: $copy/dist"
 sed 's/^/  /' "$copy/dist/SHA256SUMS"
 different=0
-for f in dist/*; do
-  if ! cmp -s "$f" "$copy/dist/${f#dist/}"; then
-    echo "FAIL: ${f#dist/} differs between the two builds"
+for f in $(cd dist && find . -type f | LC_ALL=C sort); do
+  if ! cmp -s "dist/$f" "$copy/dist/$f"; then
+    echo "FAIL: ${f#./} differs between the two builds"
     different=1
   fi
 done

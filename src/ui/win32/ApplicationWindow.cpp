@@ -187,6 +187,12 @@ LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         app_.Terminate();
       }
       return 0;
+    case WM_ENDSESSION:
+      // The session ends, or the restart manager (ENDSESSION_CLOSEAPP) or our
+      // installer closes the program to replace its files: it ends, as on
+      // the bar's Close.
+      if (wParam != FALSE) app_.Terminate();
+      return 0;
     case WM_SETCURSOR:
       if (backend_.ShowScreenCursor()) return TRUE;
       break;

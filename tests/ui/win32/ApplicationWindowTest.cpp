@@ -1,5 +1,6 @@
 // The application's window: title, ownership, the message loop,
-// minimising, activation among applications; the screen and its cursor.
+// minimising, activation among applications, the end of the session; the
+// screen and its cursor.
 #include "Win32TestSupport.h"
 
 #include "ui/TTimer.h"
@@ -84,6 +85,23 @@ TEST_F(ApplicationWindowTest, ProcessMessagesHandlesPendingMessagesAndLeavesTheQ
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 7u);
+}
+
+// What the restart manager sends to close a program whose files an
+// installation replaces, and Windows at the end of the session: the program
+// agrees, and ends once the session does end, not when it goes on.
+TEST_F(ApplicationWindowTest, EndsWhenTheSessionEndsOrTheRestartManagerClosesIt) {
+  ShownForm({100, 100, 300, 200}, ui::clWhite);
+  const HWND app = app_->Handle();
+  EXPECT_NE(SendMessageW(app, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), 0);
+  SendMessageW(app, WM_ENDSESSION, FALSE, ENDSESSION_CLOSEAPP);
+  EXPECT_FALSE(app_->Terminated());
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  SendMessageW(app, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP);
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+      << "the message loop goes on";
 }
 
 TEST_F(ApplicationWindowTest, FormsDisappearWithTheMinimisedApplication) {
