@@ -363,6 +363,39 @@ INSTANTIATE_TEST_SUITE_P(
              (p.param.vertical ? "_vertical" : "_horizontal");
     });
 
+// WM_DPICHANGED sent to the live bar at 96 dpi, as Windows sends it when the
+// bar reaches a monitor of 150 %: the bar lays itself out at that scale. The
+// message comes from another process, which cannot hand over a rectangle, so
+// it carries none and the bar keeps its corner.
+TEST(BarDpiChange, LaysTheLiveBarOutAtTheNewScaleWhereItStands) {
+  quorbel::e2e::ScopedLogPixels dpi(96);
+  ASSERT_TRUE(dpi.Applied());
+  RunningBar bar(LayoutArguments(24, true));
+  ASSERT_TRUE(bar.WaitForWindow());
+  const Box before = BoxOf(bar.Snapshot().windowRect);
+  ASSERT_EQ(before.width, 56);
+  constexpr UINT kWmDpiChanged = 0x02E0;
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutW(bar.Window(), kWmDpiChanged, MAKEWPARAM(144, 144), 0,
+                                SMTO_ABORTIFHUNG, 5000, &answer),
+            0);
+  ASSERT_TRUE(PollUntil([&] { return BoxOf(bar.Snapshot().windowRect).width == 84; }, 10s,
+                        "the bar at 150 %"));
+  const inspect::WindowSnapshot s = bar.Snapshot();
+  const Box after = BoxOf(s.windowRect);
+  EXPECT_EQ(after.height, 828);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  const BarWindows w = Sort(s);
+  for (int k = 1; k <= kCells; ++k) {
+    ASSERT_NE(w.panel[k], nullptr) << "no cell shows character " << k;
+    EXPECT_EQ(BoxOf(w.panel[k]->rectInParent),
+              (Box{k % 2 == 1 ? 2 : 38, 30 + (k - 1) / 2 * 36, 36, 36}))
+        << "cell " << k;
+    EXPECT_NEAR(BoxOf(w.text[k]->rectInParent).height, 21 * 1.5, 2.0) << "cell " << k;
+  }
+}
+
 struct LocaleCase {
   const wchar_t* unixLocale;
   const wchar_t* title;
