@@ -30,13 +30,22 @@ constexpr Glyph kR{"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"
 
 constexpr std::array<const Glyph*, 8> kName{&kZ, &kE, &kL, &kT, &kO, &kV, &kA, &kR};
 
+// A picture of the logo's design size at a scale: every rectangle is given
+// in the design's pixels and drawn with its edges at the scale, so the logo
+// is drawn anew for the scale rather than stretched.
 class Canvas {
  public:
-  Canvas() : pixels_(static_cast<std::size_t>(kWidth) * kHeight, kBackground) {}
+  explicit Canvas(const ui::TScale& scale)
+      : scale_(scale),
+        width_(scale.Px(kWidth)),
+        height_(scale.Px(kHeight)),
+        pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kBackground) {
+  }
 
   void Fill(int left, int top, int width, int height, ui::TColor color) {
-    for (int y = top; y < top + height; ++y) {
-      for (int x = left; x < left + width; ++x) Set(x, y, color);
+    const ui::TRect r = scale_.Rect(left, top, width, height);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      for (int x = r.Left; x < r.Right; ++x) Set(x, y, color);
     }
   }
 
@@ -59,21 +68,25 @@ class Canvas {
     }
   }
 
-  ui::TBitmap Bitmap() && { return ui::TBitmap(kWidth, kHeight, std::move(pixels_)); }
+  ui::TBitmap Bitmap() && { return ui::TBitmap(width_, height_, std::move(pixels_)); }
 
  private:
   void Set(int x, int y, ui::TColor color) {
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-    pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = color;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = color;
   }
 
+  ui::TScale scale_;
+  int width_;
+  int height_;
   std::vector<ui::TColor> pixels_;
 };
 
 }  // namespace
 
-ui::TBitmap ZeltovarLogo() {
-  Canvas canvas;
+ui::TBitmap ZeltovarLogo(const ui::TScale& scale) {
+  Canvas canvas(scale);
   constexpr int kEmblem = 34;
   canvas.RoundedSquare(2, 2, kEmblem, 4, kNavy);
   canvas.Letter(kZ, 2 + (kEmblem - 5 * 4) / 2, 2 + (kEmblem - 7 * 4) / 2, 4, kGold);

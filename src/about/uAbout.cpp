@@ -15,18 +15,34 @@ namespace {
 constexpr int kDesignClientWidth = 545;
 constexpr int kDesignClientHeight = 470;
 constexpr unsigned kSplashMilliseconds = 15000;
+constexpr int kFontHeight = -11;
+constexpr int kMemoFontHeight = -13;
 
-ui::TLabel* NewLabel(TfAbout* form, int width, int height, int fontHeight, ui::TFontStyles style,
-                     ui::TColor color) {
+// A label's size and font height in the design.
+struct TLabelDesign {
+  int width;
+  int height;
+  int fontHeight;
+};
+
+constexpr TLabelDesign kCopyrightDesign{372, 15, -11};
+constexpr TLabelDesign kLeadInDesign{0, 20, -16};
+constexpr TLabelDesign kTitleDesign{373, 24, -21};
+constexpr TLabelDesign kLinkDesign{0, 20, -16};
+
+ui::TLabel* NewLabel(TfAbout* form, ui::TFontStyles style, ui::TColor color) {
   auto* label = new ui::TLabel(form);
   label->SetParent(form);
   label->SetAutoSize(false);
-  label->SetBounds(0, 0, width, height);
   label->Font().SetName(u"MS Sans Serif");
-  label->Font().SetHeight(fontHeight);
   label->Font().SetStyle(style);
   label->Font().SetColor(color);
   return label;
+}
+
+void ScaleLabel(ui::TLabel& label, const TLabelDesign& design, const ui::TScale& scale) {
+  label.SetBounds(label.Left(), label.Top(), scale.Px(design.width), scale.Px(design.height));
+  label.Font().SetHeight(scale.Px(design.fontHeight));
 }
 
 }  // namespace
@@ -38,21 +54,19 @@ TfAbout::TfAbout(ui::TApplication& application, platform::IPlatform& os, platfor
   SetPosition(ui::TPosition::poScreenCenter);
   SetColor(ui::clBtnFace);
   Font().SetName(u"MS Sans Serif");
-  Font().SetHeight(-11);
-  SetClientSize(kDesignClientWidth, kDesignClientHeight);
 
-  lblCopyright = NewLabel(this, 372, 15, -11, 0, ui::clWindowText);
+  lblCopyright = NewLabel(this, 0, ui::clWindowText);
 
-  lblAbout2 = NewLabel(this, 0, 20, -16, ui::fsBold, ui::clMaroon);
+  lblAbout2 = NewLabel(this, ui::fsBold, ui::clMaroon);
   lblAbout2->SetAlignment(ui::TAlignment::taCenter);
 
   imgIcon = new ui::TImage(this);
   imgIcon->SetParent(this);
   imgIcon->SetAutoSize(true);
 
-  lblTitle = NewLabel(this, 373, 24, -21, ui::fsBold, ui::clNavy);
+  lblTitle = NewLabel(this, ui::fsBold, ui::clNavy);
 
-  lblAbout1 = NewLabel(this, 0, 20, -16, ui::fsBold | ui::fsUnderline, ui::clBackground);
+  lblAbout1 = NewLabel(this, ui::fsBold | ui::fsUnderline, ui::clBackground);
   lblAbout1->SetAlignment(ui::TAlignment::taCenter);
 
   memAbout = new ui::TMemo(this);
@@ -60,7 +74,6 @@ TfAbout::TfAbout(ui::TApplication& application, platform::IPlatform& os, platfor
   memAbout->SetBorderStyle(ui::TBorderStyle::bsNone);
   memAbout->SetColor(ui::clBtnFace);
   memAbout->Font().SetName(u"MS Sans Serif");
-  memAbout->Font().SetHeight(-13);
   memAbout->SetTabOrder(0);
   memAbout->SetParent(this);
 
@@ -69,17 +82,42 @@ TfAbout::TfAbout(ui::TApplication& application, platform::IPlatform& os, platfor
   imgZeltovarLogo->SetAutoSize(true);
   imgZeltovarLogo->SetCenter(true);
   imgZeltovarLogo->SetTransparent(true);
-  imgZeltovarLogo->SetPicture(ui::TPicture(ZeltovarLogo()));
 
   timerCloseAbout = new ui::TTimer(this);
   timerCloseAbout->SetEnabled(false);
   timerCloseAbout->SetInterval(kSplashMilliseconds);
 
+  ScaleControls();
   BindEvents();
+}
+
+void TfAbout::ScaleControls() {
+  const ui::TScale& scale = Scale();
+  Font().SetHeight(scale.Px(kFontHeight));
+  SetClientSize(scale.Px(kDesignClientWidth), scale.Px(kDesignClientHeight));
+  ScaleLabel(*lblCopyright, kCopyrightDesign, scale);
+  ScaleLabel(*lblAbout2, kLeadInDesign, scale);
+  ScaleLabel(*lblTitle, kTitleDesign, scale);
+  ScaleLabel(*lblAbout1, kLinkDesign, scale);
+  memAbout->Font().SetHeight(scale.Px(kMemoFontHeight));
+  imgZeltovarLogo->SetPicture(ui::TPicture(ZeltovarLogo(scale)));
+}
+
+void TfAbout::ShowIcon() {
+  ui::TIcon icon = Application().Icon();
+  icon.Size = {Scale().Px(icon.Size.cx), Scale().Px(icon.Size.cy)};
+  imgIcon->SetPicture(ui::TPicture(icon));
+}
+
+void TfAbout::FormScaleChanged(ui::TObject* /*Sender*/) {
+  ScaleControls();
+  ShowIcon();
+  LayOut();
 }
 
 void TfAbout::BindEvents() {
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  OnScaleChanged = [this](ui::TObject* sender) { FormScaleChanged(sender); };
   OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
   OnClick = [this](ui::TObject* sender) { FormClick(sender); };
   OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
@@ -108,7 +146,7 @@ void TfAbout::BindEvents() {
 }
 
 void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
-  imgIcon->SetPicture(ui::TPicture(Application().Icon()));
+  ShowIcon();
   lblTitle->SetCaption(barState.strTitle);
   lblCopyright->SetCaption(VersionLine(barState.strEditionSuffix));
   const TAboutTexts& texts = AboutTextsFor(barState.strLanguage);
@@ -120,35 +158,41 @@ void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
 }
 
 void TfAbout::LayOut() {
-  // W is the window's outer width, which the design's client width fixes.
+  // W is the window's outer width, which the design's client width fixes;
+  // every other length is the design's at the window's scale.
+  const ui::TScale& scale = Scale();
   const int W = Width();
-  imgIcon->SetBounds(14, 4, imgIcon->Width(), imgIcon->Height());
-  lblTitle->SetBounds(imgIcon->Left() + imgIcon->Width() + 10, 8, lblTitle->Width(),
-                      lblTitle->Height());
-  lblCopyright->SetBounds(lblTitle->Left() + 2, lblTitle->Top() + lblTitle->Height() + 4,
-                          lblCopyright->Width(), lblCopyright->Height());
-  const int textWidth = W - 28;
+  imgIcon->SetBounds(scale.Px(14), scale.Px(4), imgIcon->Width(), imgIcon->Height());
+  lblTitle->SetBounds(imgIcon->Left() + imgIcon->Width() + scale.Px(10), scale.Px(8),
+                      lblTitle->Width(), lblTitle->Height());
+  lblCopyright->SetBounds(lblTitle->Left() + scale.Px(2),
+                          lblTitle->Top() + lblTitle->Height() + scale.Px(4), lblCopyright->Width(),
+                          lblCopyright->Height());
+  const int textWidth = W - scale.Px(28);
   memAbout->SetBounds(RoundHalfEven((W - textWidth) / 2.0),
-                      lblCopyright->Top() + lblCopyright->Height() + 8, textWidth,
+                      lblCopyright->Top() + lblCopyright->Height() + scale.Px(8), textWidth,
                       memAbout->Height());
   FitMemoHeight(*memAbout);
-  lblAbout1->SetBounds(memAbout->Left(), memAbout->Top() + memAbout->Height() + 6,
+  lblAbout1->SetBounds(memAbout->Left(), memAbout->Top() + memAbout->Height() + scale.Px(6),
                        memAbout->Width(), lblAbout1->Height());
-  lblAbout2->SetBounds(memAbout->Left(), lblAbout1->Top() + lblAbout1->Height() + 16,
+  lblAbout2->SetBounds(memAbout->Left(), lblAbout1->Top() + lblAbout1->Height() + scale.Px(16),
                        memAbout->Width(), lblAbout2->Height());
   imgZeltovarLogo->SetBounds(RoundHalfEven((W - imgZeltovarLogo->Width()) / 2.0),
-                             lblAbout2->Top() + lblAbout2->Height() + 8, imgZeltovarLogo->Width(),
-                             imgZeltovarLogo->Height());
+                             lblAbout2->Top() + lblAbout2->Height() + scale.Px(8),
+                             imgZeltovarLogo->Width(), imgZeltovarLogo->Height());
   SetHeight(os_.GetSystemMetrics(platform::kSmCyCaption) + imgZeltovarLogo->Top() +
-            imgZeltovarLogo->Height() + 18);
+            imgZeltovarLogo->Height() + scale.Px(18));
 }
 
 void FitMemoHeight(ui::TMemo& memo) {
-  // The line height is the cell height of the box's font, from its text metrics.
+  // The line height is the cell height of the box's font, from its text
+  // metrics; the margin is 8 pixels at 96 dots per inch.
   const int lineHeight = memo.Backend().MeasureText(memo.Font(), u"").cy;
+  const ui::TForm* form = ui::GetParentForm(&memo);
+  const int margin = form != nullptr ? form->Scale().Px(8) : 8;
   const int before = memo.Height();
   const int lines = std::max(memo.LineCount(), 1);
-  memo.SetHeight(lines * lineHeight + 8);
+  memo.SetHeight(lines * lineHeight + margin);
   if (ui::TWinControl* parent = memo.Parent()) {
     parent->SetHeight(parent->Height() + memo.Height() - before);
   }

@@ -48,6 +48,10 @@ class TfAbout : public ui::TForm {
   void imgZeltovarLogoMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
   void timerCloseAboutTimer(ui::TObject* Sender);
 
+  // The window's scale changed: sizes, fonts and the logo follow it, and the
+  // window is laid out again.
+  void FormScaleChanged(ui::TObject* Sender);
+
   // Places the controls under one another after their texts and makes the
   // window as tall as they need (the last step of the creation).
   void LayOut();
@@ -55,6 +59,11 @@ class TfAbout : public ui::TForm {
  private:
   // Binds the window's and the controls' events to their handlers.
   void BindEvents();
+  // Gives the window and its controls their sizes, fonts and logo at the
+  // window's scale.
+  void ScaleControls();
+  // The program's icon, at the window's scale.
+  void ShowIcon();
   // What every click does last: the hourglass, then the window closes.
   void CloseWithHourglass();
 

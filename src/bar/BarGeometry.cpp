@@ -2,6 +2,7 @@
 
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "ui/MulDiv.h"
 
 namespace {
 
@@ -46,6 +47,19 @@ int CellOffsetAlongBar(const TBarMeasures& m, int k) {
 // even cells in the second.
 int CellOffsetAcrossBar(const TBarMeasures& m, int k) {
   return k % 2 == 1 ? 1 : m.C + 1;
+}
+
+// Cell k in the window's pixels: its place in the design, in the bar's
+// orientation, at the window's scale.
+ui::TRect CellRect(const TBarMeasures& m, int k, const ui::TScale& scale) {
+  const int along = CellOffsetAlongBar(m, k);
+  const int across = CellOffsetAcrossBar(m, k);
+  return barState.blnVertical ? scale.Rect(across, along, m.S, m.S)
+                              : scale.Rect(along, across, m.S, m.S);
+}
+
+void PlaceCell(ui::TControl& panel, const ui::TRect& r) {
+  panel.SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
 }  // namespace
@@ -113,76 +127,82 @@ void Tfm_Main::ReduceBarSize() {
   StepToPreset(target);
 }
 
-namespace {
-
-constexpr int kDefaultPixelsPerInch = 96;
-
-}  // namespace
-
 void Tfm_Main::ResizeCells() {
-  const int s = barState.bytButtonSize;
+  const TBarMeasures m = CurrentMeasures();
+  // At 96 dots per inch the character's font is h points, h = S less the
+  // preset's shrink, which is the cell height MulDiv(h, 96, 72) in pixels;
+  // at any other density the character keeps that share of its cell.
+  const int points = m.S - barState.bytFontShrink;
+  const int fontHeight = Scale().Px(ui::MulDiv(points, ui::TScale::kDesignPixelsPerInch, 72));
   for (int k = 1; k <= kCellCount; ++k) {
     ui::TPanel* panel = barState.arrCellPanel[k];
     ui::TStaticText* text = barState.arrCellText[k];
-    panel->SetHeight(s);
-    panel->SetWidth(s);
-    ui::TFont& font = text->Font();
-    font.SetHeight(s - barState.bytFontShrink);
-    // A screen that gives no pixels per inch (its query failed) counts as
-    // the usual 96.
-    if (font.PixelsPerInch() <= 0) font.SetPixelsPerInch(kDefaultPixelsPerInch);
-    const int factor = RoundHalfEven(72.0 / font.PixelsPerInch());
-    font.SetSize(factor * -font.Height());
+    const ui::TRect cell = CellRect(m, k, Scale());
+    panel->SetHeight(cell.Height());
+    panel->SetWidth(cell.Width());
+    text->Font().SetHeight(fontHeight);
     CentreCellText(*text);
   }
 }
 
 void Tfm_Main::CentreCellText(ui::TStaticText& text) {
-  const int s = barState.bytButtonSize;
-  text.SetLeft(RoundHalfEven((s - text.Width()) / 2.0));
-  text.SetTop(RoundHalfUp((s - text.Height() + barState.intTextTopBias) / 2.0));
+  const ui::TControl* panel = text.Parent();
+  const int width = panel != nullptr ? panel->Width() : Scale().Px(barState.bytButtonSize);
+  const int height = panel != nullptr ? panel->Height() : Scale().Px(barState.bytButtonSize);
+  text.SetLeft(RoundHalfEven((width - text.Width()) / 2.0));
+  text.SetTop(RoundHalfUp((height - text.Height() + Scale().Px(barState.intTextTopBias)) / 2.0));
 }
 
+// Both layouts place everything by its rectangle in the design (at 96 dots
+// per inch) and let the window's scale round each edge.
 void Tfm_Main::ShowBarVertical() {
-  const TBarMeasures m = CurrentMeasures();
-  lblHead->SetBounds(1, 1, m.S + m.C, 2 * m.R);
-  for (int k = 1; k <= kCellCount; ++k) {
-    barState.arrCellPanel[k]->SetLeft(CellOffsetAcrossBar(m, k));
-  }
-  for (int k = 1; k <= kCellCount; ++k) {
-    barState.arrCellPanel[k]->SetTop(CellOffsetAlongBar(m, k));
-  }
-  btnMini->SetBounds(1, lblHead->Top() + lblHead->Height() + m.N * m.S + 5, m.S + m.C, 2 * m.R);
-  btnChangeCase->SetBounds(1, btnMini->Top() + btnMini->Height() + 1, m.S + m.C, m.S);
-  btnChangeCase->SetVisible(true);
-  btnAbout->SetBounds(1, btnChangeCase->Top() + btnChangeCase->Height() + 1, m.S + m.C, m.S);
-  btnEnd->SetBounds(1, btnAbout->Top() + btnAbout->Height() + 1, m.S + m.C, m.S);
-  SetWidth(m.S + 8 + m.C);
-  btnNull->SetLeft(Width() + 10);
-  barState.intBarLength = btnEnd->Top() + btnEnd->Height() + 7;
-  SetHeight(barState.intBarLength);
   barState.blnVertical = true;
+  const TBarMeasures m = CurrentMeasures();
+  const int breadth = m.S + m.C;
+  const int head = 2 * m.R;
+  SetScaledBounds(*lblHead, 1, 1, breadth, head);
+  for (int k = 1; k <= kCellCount; ++k) {
+    PlaceCell(*barState.arrCellPanel[k], CellRect(m, k, Scale()));
+  }
+  const int miniTop = 1 + head + m.N * m.S + 5;
+  const int caseTop = miniTop + head + 1;
+  const int aboutTop = caseTop + m.S + 1;
+  const int endTop = aboutTop + m.S + 1;
+  SetScaledBounds(*btnMini, 1, miniTop, breadth, head);
+  SetScaledBounds(*btnChangeCase, 1, caseTop, breadth, m.S);
+  btnChangeCase->SetVisible(true);
+  SetScaledBounds(*btnAbout, 1, aboutTop, breadth, m.S);
+  SetScaledBounds(*btnEnd, 1, endTop, breadth, m.S);
+  const int width = m.S + 8 + m.C;
+  SetWidth(Scale().Px(width));
+  btnNull->SetLeft(Scale().Px(width + 10));
+  barState.intBarLength = Scale().Px(endTop + m.S + 7);
+  SetHeight(barState.intBarLength);
 }
 
 void Tfm_Main::ShowBarHorizontal() {
-  const TBarMeasures m = CurrentMeasures();
-  lblHead->SetBounds(1, 1, 2 * m.R, m.S + m.C);
-  for (int k = 1; k <= kCellCount; ++k) {
-    barState.arrCellPanel[k]->SetTop(CellOffsetAcrossBar(m, k));
-  }
-  for (int k = 1; k <= kCellCount; ++k) {
-    barState.arrCellPanel[k]->SetLeft(CellOffsetAlongBar(m, k));
-  }
-  btnMini->SetBounds(lblHead->Left() + lblHead->Width() + m.N * m.S + 5, 1, 2 * m.R, m.S + m.C);
-  btnChangeCase->SetBounds(btnMini->Left() + btnMini->Width() + 1, 1, m.S, m.S + m.C);
-  btnChangeCase->SetVisible(true);
-  btnAbout->SetBounds(btnChangeCase->Left() + btnChangeCase->Width() + 1, 1, m.S, m.S + m.C);
-  btnEnd->SetBounds(btnAbout->Left() + btnAbout->Width() + 1, 1, m.S, m.S + m.C);
-  SetHeight(m.S + 8 + m.C);
-  btnNull->SetTop(Height() + 10);
-  barState.intBarLength = btnEnd->Left() + btnEnd->Width() + 7;
-  SetWidth(barState.intBarLength);
   barState.blnVertical = false;
+  const TBarMeasures m = CurrentMeasures();
+  const int breadth = m.S + m.C;
+  const int head = 2 * m.R;
+  SetScaledBounds(*lblHead, 1, 1, head, breadth);
+  for (int k = 1; k <= kCellCount; ++k) {
+    PlaceCell(*barState.arrCellPanel[k], CellRect(m, k, Scale()));
+  }
+  const int miniLeft = 1 + head + m.N * m.S + 5;
+  const int caseLeft = miniLeft + head + 1;
+  const int aboutLeft = caseLeft + m.S + 1;
+  const int endLeft = aboutLeft + m.S + 1;
+  SetScaledBounds(*btnMini, miniLeft, 1, head, breadth);
+  SetScaledBounds(*btnChangeCase, caseLeft, 1, m.S, breadth);
+  btnChangeCase->SetVisible(true);
+  SetScaledBounds(*btnAbout, aboutLeft, 1, m.S, breadth);
+  SetScaledBounds(*btnEnd, endLeft, 1, m.S, breadth);
+  const int height = m.S + 8 + m.C;
+  SetHeight(Scale().Px(height));
+  btnNull->SetTop(Scale().Px(height + 10));
+  barState.intBarLength = Scale().Px(endLeft + m.S + 7);
+  SetWidth(barState.intBarLength);
 }
 
 void Tfm_Main::HideTitlebar() {

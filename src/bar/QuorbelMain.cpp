@@ -21,6 +21,8 @@ constexpr int kDesignTop = 171;
 constexpr int kDesignClientWidth = 102;
 constexpr int kDesignClientHeight = 275;
 constexpr int kNullButtonEdge = 18;
+constexpr int kFontHeight = -12;
+constexpr int kHiddenTextFontHeight = -17;
 
 ui::TBitBtn* NewControlButton(Tfm_Main* form) {
   auto* button = new ui::TBitBtn(form);
@@ -44,7 +46,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   SetShowHint(true);
   SetColor(ui::clBtnFace);
   Font().SetName(u"MS Sans Serif");
-  Font().SetHeight(-12);
+  Font().SetHeight(Scale().Px(kFontHeight));
   Font().SetCharset(ui::kDefaultCharset);
   SetBounds(kDesignLeft, kDesignTop, Width(), Height());
   SetClientSize(kDesignClientWidth, kDesignClientHeight);
@@ -69,7 +71,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   btnNull->SetParent(this);
   btnNull->SetCaption(u"");
   btnNull->SetTabStop(false);
-  btnNull->SetBounds(0, 0, kNullButtonEdge, kNullButtonEdge);
+  SetScaledBounds(*btnNull, 0, 0, kNullButtonEdge, kNullButtonEdge);
 
   btnMini = NewControlButton(this);
   btnMini->SetGlyph(MiniGlyph());
@@ -88,7 +90,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   tx_x->SetAutoSize(false);
   tx_x->SetParentFont(false);
   tx_x->Font().SetColor(ui::clWhite);
-  tx_x->Font().SetHeight(-17);
+  tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
   tx_x->SetShowHint(true);
 
   lblHead = new ui::TLabel(this);
@@ -108,6 +110,9 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
   OnDestroy = [this](ui::TObject* sender) { FormDestroy(sender); };
   OnShow = [this](ui::TObject* sender) { FormShow(sender); };
+  OnScaleChanged = [this](ui::TObject* sender) { FormScaleChanged(sender); };
+  // Monitors removed or made smaller never leave the bar out of reach.
+  OnDisplayChange = [this](ui::TObject* /*Sender*/) { BringOnScreen(); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
   BuildMenu();
@@ -166,6 +171,17 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
   ShowBarVertical();
+}
+
+void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
+  Font().SetHeight(Scale().Px(kFontHeight));
+  tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
+  if (barState.blnVertical) {
+    ShowBarVertical();
+  } else {
+    ShowBarHorizontal();
+  }
+  ResizeCells();
 }
 
 void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {

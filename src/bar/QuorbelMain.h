@@ -35,6 +35,8 @@ class Tfm_Main : public ui::TForm {
 
   void FormCreate(ui::TObject* Sender);
   void FormDestroy(ui::TObject* Sender);
+  // The window's scale changed: fonts, cells and layout follow it.
+  void FormScaleChanged(ui::TObject* Sender);
 
   // Behaviour of the window: moved by its body, keys, control buttons and
   // the head strip's activation colour.

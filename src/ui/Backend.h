@@ -99,6 +99,8 @@ class IBackend {
   virtual int ScreenPixelsPerInch() = 0;
   // The work area of the monitor that holds the largest part of a rectangle.
   virtual TRect WorkAreaFor(const TRect& screenRect) = 0;
+  // The work areas of every monitor.
+  virtual std::vector<TRect> WorkAreas() = 0;
   // Outer size of a form whose client area has the given size.
   virtual TSize OuterSizeForClient(const TForm& form, TSize client) = 0;
   virtual void SetScreenCursor(TCursor cursor) = 0;

@@ -1,5 +1,6 @@
 #include "ui/TForm.h"
 
+#include "ui/ScreenPlacement.h"
 #include "ui/TApplication.h"
 
 namespace ui {
@@ -20,7 +21,10 @@ TButton* FirstCancelButton(const TWinControl& parent) {
 
 }  // namespace
 
-TForm::TForm(TApplication& application) : TWinControl(&application), application_(application) {
+TForm::TForm(TApplication& application)
+    : TWinControl(&application),
+      application_(application),
+      scale_(Backend().ScreenPixelsPerInch()) {
   SetVisible(false);
 }
 
@@ -51,6 +55,33 @@ void TForm::SetFormStyle(TFormStyle style) {
 void TForm::SetClientSize(int width, int height) {
   const TSize outer = Backend().OuterSizeForClient(*this, {width, height});
   SetBounds(Left(), Top(), outer.cx, outer.cy);
+}
+
+void TForm::SetScaledBounds(TControl& control, int left, int top, int width, int height) const {
+  const TRect r = scale_.Rect(left, top, width, height);
+  control.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+}
+
+void TForm::DoDpiChanged(int pixelsPerInch, const TRect& suggested) {
+  // Windows keep their coordinates within 16 bits.
+  constexpr int kFarthest = 32767;
+  const bool usable = suggested.Left >= -kFarthest && suggested.Top >= -kFarthest &&
+                      suggested.Right <= kFarthest && suggested.Bottom <= kFarthest &&
+                      suggested.Right > suggested.Left && suggested.Bottom > suggested.Top;
+  const TPoint corner = usable ? TPoint{suggested.Left, suggested.Top} : TPoint{Left(), Top()};
+  scale_ = TScale(pixelsPerInch);
+  if (OnScaleChanged) OnScaleChanged(this);
+  SetBounds(corner.X, corner.Y, Width(), Height());
+}
+
+void TForm::DoDisplayChange() {
+  if (OnDisplayChange) OnDisplayChange(this);
+}
+
+void TForm::BringOnScreen() {
+  const TRect r =
+      BroughtOnScreen(BoundsRect(), Backend().WorkAreas(), Backend().WorkAreaFor(BoundsRect()));
+  SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void TForm::Show() {

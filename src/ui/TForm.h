@@ -6,6 +6,7 @@
 
 #include "ui/Controls.h"
 #include "ui/TControl.h"
+#include "ui/TScale.h"
 
 namespace ui {
 
@@ -52,6 +53,24 @@ class TForm : public TWinControl {
 
   // Sets the outer size so that the client area gets the given size.
   void SetClientSize(int width, int height);
+
+  // The form's scale: the density of the screen when the form is made, then
+  // of the monitor its window is on, as DoDpiChanged reports it.
+  const TScale& Scale() const { return scale_; }
+  // Places a control at a rectangle of the design, at the form's scale.
+  void SetScaledBounds(TControl& control, int left, int top, int width, int height) const;
+  // Called by the peer when the window's monitor or the system's scale
+  // changed: the form takes the new scale, lays itself out again
+  // (OnScaleChanged) and moves its corner to that of the rectangle the
+  // window system suggests. A suggested rectangle that is empty or lies
+  // beyond the coordinates windows can have keeps the corner where it is.
+  void DoDpiChanged(int pixelsPerInch, const TRect& suggested);
+  // Called by the peer when monitors or their work areas changed; fires
+  // OnDisplayChange.
+  void DoDisplayChange();
+  // Brings the form back into the nearest monitor's work area when it lies
+  // wholly or mostly outside every work area.
+  void BringOnScreen();
 
   // Shows the form: fires OnShow, centres it on its first show when its
   // position asks for it, and makes it visible.
@@ -102,12 +121,15 @@ class TForm : public TWinControl {
   TNotifyEvent OnPaint;
   TKeyPressEvent OnKeyPress;
   TCloseEvent OnClose;
+  TNotifyEvent OnScaleChanged;
+  TNotifyEvent OnDisplayChange;
 
  private:
   // Fires OnClose; the action starts as caHide.
   TCloseAction DoClose();
 
   TApplication& application_;
+  TScale scale_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TFormStyle formStyle_ = TFormStyle::fsNormal;

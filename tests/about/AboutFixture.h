@@ -30,7 +30,7 @@ class CaptionPlatform : public headless::SimPlatform {
 
 class AboutFixture : public ::testing::Test {
  protected:
-  AboutFixture() : os(backend) {}
+  explicit AboutFixture(int pixelsPerInch = 96) : backend(pixelsPerInch), os(backend) {}
 
   void SetUp() override { barState = BarState{}; }
   void TearDown() override {

@@ -113,6 +113,60 @@ TEST_F(AboutFixture, LayoutPutsTheControlsUnderOneAnother) {
   }
 }
 
+// The About window on a screen of another density: every length and font
+// height of the design at the scale (x * d / 96, halves up), the icon and the
+// logo drawn at that size, the layout's steps scaled with them.
+class ScaledAbout : public AboutFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  ScaledAbout() : AboutFixture(GetParam()) {}
+  static int P(int length) { return length >= 0 ? (length * GetParam() + 48) / 96 : -P(-length); }
+};
+
+TEST_P(ScaledAbout, SizesFontsPicturesAndLayoutAreTheDesignsAtTheScale) {
+  os.captionHeight = 23;
+  TfAbout& about = Start();
+  about.memAbout->SetText(u"line\r\nline\r\nline");
+  about.LayOut();
+  const int W = P(545) + 2 * headless::HeadlessBackend::kDialogFrame;
+  ASSERT_EQ(about.Width(), W);
+  const std::pair<const ui::TControl*, int> fonts[] = {
+      {&about, -11},         {about.lblTitle, -21},  {about.lblCopyright, -11},
+      {about.memAbout, -13}, {about.lblAbout1, -16}, {about.lblAbout2, -16}};
+  for (const auto& [control, height] : fonts) EXPECT_EQ(control->Font().Height(), P(height));
+  const ui::TBitmap* logo = about.imgZeltovarLogo->Picture().Bitmap();
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->Width(), P(180));
+  EXPECT_EQ(logo->Height(), P(38));
+
+  const int lineHeight = headless::HeadlessBackend::CellHeight(P(-13));
+  const ui::TRect icon{P(14), P(4), P(14) + P(32), P(4) + P(32)};
+  EXPECT_EQ(about.imgIcon->BoundsRect(), icon);
+  const ui::TRect title{icon.Right + P(10), P(8), icon.Right + P(10) + P(373), P(8) + P(24)};
+  EXPECT_EQ(about.lblTitle->BoundsRect(), title);
+  const ui::TRect copyright{title.Left + P(2), title.Bottom + P(4), title.Left + P(2) + P(372),
+                            title.Bottom + P(4) + P(15)};
+  EXPECT_EQ(about.lblCopyright->BoundsRect(), copyright);
+  const int textLeft = RoundHalfEven(P(28) / 2.0);
+  const int textRight = textLeft + W - P(28);
+  const ui::TRect text{textLeft, copyright.Bottom + P(8), textRight,
+                       copyright.Bottom + P(8) + 3 * lineHeight + P(8)};
+  EXPECT_EQ(about.memAbout->BoundsRect(), text);
+  const ui::TRect link{textLeft, text.Bottom + P(6), textRight, text.Bottom + P(6) + P(20)};
+  EXPECT_EQ(about.lblAbout1->BoundsRect(), link);
+  const ui::TRect leadIn{textLeft, link.Bottom + P(16), textRight, link.Bottom + P(16) + P(20)};
+  EXPECT_EQ(about.lblAbout2->BoundsRect(), leadIn);
+  const int logoLeft = RoundHalfEven((W - P(180)) / 2.0);
+  EXPECT_EQ(
+      about.imgZeltovarLogo->BoundsRect(),
+      (ui::TRect{logoLeft, leadIn.Bottom + P(8), logoLeft + P(180), leadIn.Bottom + P(8) + P(38)}));
+  EXPECT_EQ(about.Height(), 23 + leadIn.Bottom + P(8) + P(38) + P(18));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScaledAbout, ::testing::Values(96, 120, 144, 168, 192, 288),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::to_string(param.param) + "dpi";
+                         });
+
 // Lines of 16 pixels; the box is as tall as its lines and 8 pixels more.
 TEST_F(AboutFixture, FitMemoHeightCountsTheLinesTheBoxShows) {
   struct Case {

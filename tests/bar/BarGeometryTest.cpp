@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/BarFixture.h"
@@ -250,38 +251,147 @@ TEST_F(BarFixture, CharacterIsCentredWithTheWorkedExampleRounding) {
   EXPECT_EQ(empty.Left(), 12);
 }
 
-TEST(CellFontHeights, FollowThePixelsPerInchRule) {
+// A bar on a screen of another density. The design's rectangles are the
+// worked examples' formulas; at a density d each of their edges becomes
+// edge * d / 96, rounded half up.
+class ScaledBar : public BarFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  ScaledBar() : BarFixture(GetParam()) {}
+
+  static int Edge(int designEdge) { return (designEdge * GetParam() + 48) / 96; }
+  static Box Scaled(const Box& design) {
+    const int left = Edge(design.left);
+    const int top = Edge(design.top);
+    return {left, top, Edge(design.left + design.width) - left,
+            Edge(design.top + design.height) - top};
+  }
+};
+
+TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
+  Tfm_Main& bar = Start();
+  // The character's height over its cell's at 96 dots per inch, presets 18 to 36.
+  const std::pair<int, double> shares96[] = {
+      {18, 16 / 18.0}, {24, 21 / 24.0}, {30, 24 / 30.0}, {36, 29 / 36.0}};
+  for (const bool vertical : {true, false}) {
+    for (const auto& [s, share96] : shares96) {
+      SCOPED_TRACE(::testing::Message() << (vertical ? "vertical" : "horizontal") << ", preset "
+                                        << s << ", " << GetParam() << " dpi");
+      bar.SetNewButtonSize(static_cast<std::uint8_t>(s));
+      if (vertical) {
+        bar.ShowBarVertical();
+      } else {
+        bar.ShowBarHorizontal();
+      }
+      bar.ResizeCells();
+      const int r = s / 3;
+      const int b = 2 * r + 4;
+      const int length = 21 * s + 4 * r + 16;
+      // Boxes of the vertical design; the horizontal one is the same turned.
+      const auto turned = [&](Box v) {
+        return vertical ? v : Box{v.top, v.left, v.height, v.width};
+      };
+      EXPECT_EQ(bar.Width(), Edge(vertical ? 2 * s + 8 : length));
+      EXPECT_EQ(bar.Height(), Edge(vertical ? length : 2 * s + 8));
+      EXPECT_EQ(BoxOf(*bar.lblHead), Scaled(turned({1, 1, 2 * s, 2 * r})));
+      const int miniTop = 2 * r + 1 + 18 * s + 5;
+      EXPECT_EQ(BoxOf(*bar.btnMini), Scaled(turned({1, miniTop, 2 * s, 2 * r})));
+      EXPECT_EQ(BoxOf(*bar.btnChangeCase), Scaled(turned({1, miniTop + 2 * r + 1, 2 * s, s})));
+      EXPECT_EQ(BoxOf(*bar.btnAbout), Scaled(turned({1, miniTop + 2 * r + s + 2, 2 * s, s})));
+      EXPECT_EQ(BoxOf(*bar.btnEnd), Scaled(turned({1, miniTop + 2 * r + 2 * s + 3, 2 * s, s})));
+      const int fontHeight = (s - barState.bytFontShrink) * 4 / 3;
+      for (int k = 1; k <= kCellCount; ++k) {
+        const Box cell = Scaled(turned({k % 2 == 1 ? 1 : s + 1, b + (k - 1) / 2 * s, s, s}));
+        ASSERT_EQ(BoxOf(*barState.arrCellPanel[k]), cell) << "cell " << k;
+        const ui::TStaticText& text = *barState.arrCellText[k];
+        ASSERT_EQ(text.Font().Height(), Edge(fontHeight)) << "cell " << k;
+        const double share = static_cast<double>(text.Height()) / cell.height;
+        EXPECT_NEAR(share, share96, share96 * 0.06) << "cell " << k;
+        // Its offset in the cell is the design's, before its rounding, at the
+        // scale, within a pixel.
+        const double top96 = (s - fontHeight + barState.intTextTopBias) / 2.0;
+        EXPECT_NEAR(text.Top(), top96 * GetParam() / 96.0, 1.0) << "cell " << k;
+      }
+      // Neighbours meet: along the bar each row ends where the next begins,
+      // across it the two columns touch.
+      for (int k = 1; k + 2 <= kCellCount; ++k) {
+        const ui::TRect here = barState.arrCellPanel[k]->BoundsRect();
+        const ui::TRect next = barState.arrCellPanel[k + 2]->BoundsRect();
+        ASSERT_EQ(vertical ? here.Bottom : here.Right, vertical ? next.Top : next.Left) << k;
+      }
+      const ui::TRect first = barState.arrCellPanel[1]->BoundsRect();
+      const ui::TRect second = barState.arrCellPanel[2]->BoundsRect();
+      EXPECT_EQ(vertical ? first.Right : first.Bottom, vertical ? second.Left : second.Top);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScaledBar, ::testing::Values(96, 120, 144, 168, 192, 288),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::to_string(param.param) + "dpi";
+                         });
+
+// The window system reports a new density with the rectangle it suggests:
+// the bar lays itself out at the new scale, in its orientation and preset,
+// and takes the suggested corner; a suggested rectangle that is null, empty,
+// inverted or beyond any screen keeps the corner it had.
+TEST_F(BarFixture, ADensityChangeLaysTheBarOutAgainAtTheSuggestedCorner) {
+  Tfm_Main& bar = Start();
+  bar.ShowBarHorizontal();
+  bar.SetNewButtonSize(30);
+  bar.ShowBarHorizontal();
+  bar.ResizeCells();
+  bar.SetBounds(100, 200, bar.Width(), bar.Height());
   struct Case {
     int ppi;
-    int heights[4];  // presets 18, 24, 30, 36
+    ui::TRect suggested;
+    int scaledTo;
+    bool keepsCorner;
   };
-  const Case cases[] = {{96, {16, 21, 24, 29}},
-                        {120, {20, 27, 30, 37}},
-                        {144, {0, 0, 0, 0}},
-                        {192, {0, 0, 0, 0}},
-                        // A screen that gives no pixels per inch counts as 96.
-                        {0, {16, 21, 24, 29}}};
-  const int presets[] = {18, 24, 30, 36};
+  const Case cases[] = {
+      {144, {300, 400, 300 + 1029, 400 + 102}, 144, false},
+      {192, {-1500, 40, -1500 + 1372, 40 + 136}, 192, false},
+      {96, {0, 0, 0, 0}, 96, true},
+      {120, {50, 60, 50, 90}, 120, true},
+      {168, {50, 60, 10, 20}, 168, true},
+      {144, {-100000, 0, 10, 10}, 144, true},
+      {192, {0, 0, 200, 1 << 30}, 192, true},
+      // A failed query counts as 96; a density beyond 500 % as 500 %.
+      {0, {5, 6, 7, 8}, 96, false},
+      {1000, {5, 6, 7, 8}, 480, false},
+  };
   for (const Case& c : cases) {
-    barState = BarState{};
-    headless::HeadlessBackend backend(c.ppi);
-    headless::SimPlatform os(backend);
-    headless::RecordingShell shell;
-    headless::SimOleSystem ole;
-    {
-      ui::TApplication application(backend);
-      StartQuorbel(application, os, shell, ole);
-      for (int i = 0; i < 4; ++i) {
-        fm_Main->SetNewButtonSize(static_cast<std::uint8_t>(presets[i]));
-        fm_Main->ResizeCells();
-        const ui::TStaticText& text = *barState.arrCellText[33];
-        EXPECT_EQ(text.Font().Height(), c.heights[i]) << c.ppi << " ppi, preset " << presets[i];
-        EXPECT_EQ(text.Height(), headless::HeadlessBackend::CellHeight(c.heights[i]));
-      }
-    }
-    fm_Main = nullptr;
+    SCOPED_TRACE(c.ppi);
+    const ui::TPoint before{bar.Left(), bar.Top()};
+    bar.DoDpiChanged(c.ppi, c.suggested);
+    const auto px = [&](int design) { return (design * c.scaledTo + 48) / 96; };
+    EXPECT_EQ(bar.Scale().PixelsPerInch(), c.scaledTo);
+    EXPECT_FALSE(barState.blnVertical);
+    EXPECT_EQ(barState.bytButtonSize, 30);
+    EXPECT_EQ(bar.Width(), px(686));
+    EXPECT_EQ(bar.Height(), px(68));
+    EXPECT_EQ(
+        BoxOf(*barState.arrCellPanel[36]),
+        (Box{px(24 + 17 * 30), px(31), px(24 + 18 * 30) - px(24 + 17 * 30), px(61) - px(31)}));
+    EXPECT_EQ(barState.arrCellText[36]->Font().Height(), px(24));
+    const ui::TPoint expected =
+        c.keepsCorner ? before : ui::TPoint{c.suggested.Left, c.suggested.Top};
+    EXPECT_EQ(bar.Left(), expected.X);
+    EXPECT_EQ(bar.Top(), expected.Y);
   }
-  barState = BarState{};
+}
+
+// The monitor the bar stood on goes: the display change brings it back onto
+// the one left; a bar still mostly on a monitor stays where it is.
+TEST_F(BarFixture, ADisplayChangeBringsABarLeftOffScreenBack) {
+  backend.workAreas = {{0, 0, 1280, 994}, {-1024, 0, 0, 738}};
+  Tfm_Main& bar = Start();
+  bar.SetBounds(-600, 100, bar.Width(), bar.Height());
+  bar.DoDisplayChange();
+  EXPECT_EQ(bar.BoundsRect(), (ui::TRect{-600, 100, -544, 652}));
+
+  backend.workAreas = {{0, 0, 1280, 994}};
+  bar.DoDisplayChange();
+  EXPECT_EQ(bar.BoundsRect(), (ui::TRect{0, 100, 56, 652}));
 }
 
 TEST_F(BarFixture, HideTitlebarLeavesAWindowWithoutCaptionBitsAlone) {

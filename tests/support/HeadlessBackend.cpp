@@ -244,8 +244,20 @@ ui::TSize HeadlessBackend::MeasureText(const ui::TFont& font, std::u16string_vie
   return {static_cast<int>(text.size()) * ((3 * cell + 2) / 5), cell};
 }
 
-ui::TRect HeadlessBackend::WorkAreaFor(const ui::TRect& /*screenRect*/) {
-  return {0, 0, 1280, 1024 - 30};
+ui::TRect HeadlessBackend::WorkAreaFor(const ui::TRect& screenRect) {
+  ui::TRect best = workAreas.front();
+  long long bestArea = 0;
+  for (const ui::TRect& work : workAreas) {
+    const long long width =
+        std::min(work.Right, screenRect.Right) - std::max(work.Left, screenRect.Left);
+    const long long height =
+        std::min(work.Bottom, screenRect.Bottom) - std::max(work.Top, screenRect.Top);
+    if (width > 0 && height > 0 && width * height > bestArea) {
+      best = work;
+      bestArea = width * height;
+    }
+  }
+  return best;
 }
 
 ui::TSize HeadlessBackend::OuterSizeForClient(const ui::TForm& form, ui::TSize client) {

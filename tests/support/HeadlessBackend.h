@@ -41,6 +41,10 @@ class HeadlessBackend : public ui::IBackend {
   static constexpr int kCaptionHeight = 18;
   static constexpr int kDialogFrame = 3;
 
+  // One 1280 x 1024 monitor whose work area leaves 30 pixels for a taskbar,
+  // until a test changes the monitors.
+  std::vector<ui::TRect> workAreas{{0, 0, 1280, 1024 - 30}};
+
   explicit HeadlessBackend(int pixelsPerInch = 96) : pixelsPerInch_(pixelsPerInch) {}
 
   std::unique_ptr<ui::IApplicationPeer> CreateApplicationPeer(ui::TApplication& app) override;
@@ -52,8 +56,10 @@ class HeadlessBackend : public ui::IBackend {
   // (rounded up) as internal leading when negative, and the default when 0.
   ui::TSize MeasureText(const ui::TFont& font, std::u16string_view text) override;
   int ScreenPixelsPerInch() override { return pixelsPerInch_; }
-  // One 1280 x 1024 monitor whose work area leaves 30 pixels for a taskbar.
+  // The work area of `workAreas` that holds the largest part of the
+  // rectangle, the first when none holds any.
   ui::TRect WorkAreaFor(const ui::TRect& screenRect) override;
+  std::vector<ui::TRect> WorkAreas() override { return workAreas; }
   ui::TSize OuterSizeForClient(const ui::TForm& form, ui::TSize client) override;
   void SetScreenCursor(ui::TCursor cursor) override { screenCursor_ = cursor; }
   // Records the menu as it is shown and answers with `popupPick`, which the

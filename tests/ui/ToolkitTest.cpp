@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "support/HeadlessBackend.h"
 #include "ui/Controls.h"
 #include "ui/MulDiv.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TMemo.h"
+#include "ui/TScale.h"
 #include "ui/TTimer.h"
 #include "ui/WindowStyles.h"
 
@@ -22,6 +25,58 @@ TEST(MulDiv, RoundsHalfAwayFromZero) {
                         {0, 96, 72, 0},   {7, 3, 0, -1},    {2000000000, 2, 4, 1000000000}};
   for (const Case& c : cases) {
     EXPECT_EQ(ui::MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+  }
+}
+
+// Lengths of the design at a density: halves away from zero, failed
+// queries as 96, densities past 500 % as 500 %; rectangles by their edges.
+TEST(TScale, ScalesLengthsAndRectanglesByTheirEdges) {
+  struct Case {
+    int ppi, effective, length, pixels;
+  };
+  const Case cases[] = {{96, 96, 24, 24},  {120, 120, 18, 23}, {120, 120, 2, 3},
+                        {144, 144, 3, 5},  {144, 144, -3, -5}, {168, 168, 552, 966},
+                        {0, 96, 7, 7},     {-120, 96, 7, 7},   {480, 480, 7, 35},
+                        {481, 480, 7, 35}, {100000, 480, 1, 5}};
+  for (const Case& c : cases) {
+    const ui::TScale scale(c.ppi);
+    EXPECT_EQ(scale.PixelsPerInch(), c.effective) << c.ppi;
+    EXPECT_EQ(scale.Px(c.length), c.pixels) << c.ppi << " " << c.length;
+  }
+  // At 125 % cells of 18 from 16 on: 20 to 43 is 23 wide, 43 to 65 is 22,
+  // and each begins where the one before ends.
+  const ui::TScale scale(120);
+  EXPECT_EQ(scale.Rect(16, 1, 18, 18), (ui::TRect{20, 1, 43, 24}));
+  EXPECT_EQ(scale.Rect(34, 1, 18, 18), (ui::TRect{43, 1, 65, 24}));
+}
+
+// Two monitors side by side, the right one's work area shorter; a window
+// 56 x 552 (the bar), wherever the screens left it.
+TEST(BroughtOnScreen, OnlyAWindowMostlyOutsideEveryWorkAreaMoves) {
+  const std::vector<ui::TRect> two{{0, 0, 1280, 994}, {1280, 0, 2560, 700}};
+  const ui::TRect left = two[0];
+  const ui::TRect right = two[1];
+  struct Case {
+    const char* what;
+    std::vector<ui::TRect> workAreas;
+    ui::TRect window, nearest, expected;
+  };
+  const Case cases[] = {
+      {"inside", two, {100, 100, 156, 652}, left, {100, 100, 156, 652}},
+      {"across both monitors", two, {1250, 100, 1306, 652}, left, {1250, 100, 1306, 652}},
+      {"half out at the bottom", two, {100, 718, 156, 1270}, left, {100, 718, 156, 1270}},
+      {"mostly below the right one", two, {1400, 500, 1456, 1052}, right, {1400, 148, 1456, 700}},
+      {"on a monitor that went", {left}, {1400, 100, 1456, 652}, left, {1224, 100, 1280, 652}},
+      {"far up and left", two, {-30000, -30000, -29944, -29448}, left, {0, 0, 56, 552}},
+      {"taller than the work area",
+       {{0, 0, 800, 500}},
+       {900, -50, 956, 502},
+       {0, 0, 800, 500},
+       {744, 0, 800, 552}},
+      {"empty", two, {-5000, 0, -5000, 0}, left, {-5000, 0, -5000, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::BroughtOnScreen(c.window, c.workAreas, c.nearest), c.expected) << c.what;
   }
 }
 

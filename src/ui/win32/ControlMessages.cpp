@@ -17,6 +17,12 @@
 #include "ui/win32/Win32Backend.h"
 
 namespace ui::win32 {
+namespace {
+
+// Sent from Windows 8.1 on; older headers lack it.
+constexpr UINT kWmDpiChanged = 0x02E0;
+
+}  // namespace
 
 LRESULT CALLBACK ControlWindow::ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -77,6 +83,18 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
     case WM_WINDOWPOSCHANGED:
       if (kind_ == TControlKind::Form) FormMoved();
       break;
+    case WM_DISPLAYCHANGE:
+      if (kind_ == TControlKind::Form) static_cast<TForm&>(control_).DoDisplayChange();
+      break;
+    case WM_SETTINGCHANGE:
+      if (kind_ == TControlKind::Form && wParam == SPI_SETWORKAREA) {
+        static_cast<TForm&>(control_).DoDisplayChange();
+      }
+      break;
+    case kWmDpiChanged:
+      if (kind_ != TControlKind::Form) break;
+      FormDpiChanged(wParam, lParam);
+      return 0;
     case WM_ACTIVATE:
       if (kind_ == TControlKind::Form && LOWORD(wParam) != WA_INACTIVE) {
         result = Default(hwnd, message, wParam, lParam);
@@ -239,6 +257,14 @@ void ControlWindow::FormMoved() {
   RECT r;
   GetWindowRect(hwnd_, &r);
   control_.BoundsChangedByWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void ControlWindow::FormDpiChanged(WPARAM wParam, LPARAM lParam) {
+  // The density across and down is the same; the rectangle is the window's
+  // suggested outer rectangle, when there is one.
+  const auto* r = reinterpret_cast<const RECT*>(lParam);
+  const TRect suggested = r != nullptr ? TRect{r->left, r->top, r->right, r->bottom} : TRect{};
+  static_cast<TForm&>(control_).DoDpiChanged(HIWORD(wParam), suggested);
 }
 
 bool ControlWindow::ChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -86,6 +86,8 @@ class ControlWindow final : public IWindowPeer {
   LRESULT HitTest(LPARAM lParam);
   void Paint(HWND hwnd);
   void FormMoved();
+  // The window's monitor or the system's scale changed (WM_DPICHANGED).
+  void FormDpiChanged(WPARAM wParam, LPARAM lParam);
   // As a parent: passes a child's notification to the child's peer.
   bool ChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // As a child: a command, a colour request or a drawing request sent to the parent.

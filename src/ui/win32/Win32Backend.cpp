@@ -59,6 +59,24 @@ int Win32Backend::ScreenPixelsPerInch() {
   return ppi;
 }
 
+std::vector<TRect> Win32Backend::WorkAreas() {
+  std::vector<TRect> areas;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info)) {
+          const RECT& work = info.rcWork;
+          reinterpret_cast<std::vector<TRect>*>(found)->push_back(
+              {work.left, work.top, work.right, work.bottom});
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
 TRect Win32Backend::WorkAreaFor(const TRect& screenRect) {
   const RECT rect{screenRect.Left, screenRect.Top, screenRect.Right, screenRect.Bottom};
   MONITORINFO info{};

@@ -32,6 +32,7 @@ class Win32Backend final : public IBackend {
   TSize MeasureText(const TFont& font, std::u16string_view text) override;
   int ScreenPixelsPerInch() override;
   TRect WorkAreaFor(const TRect& screenRect) override;
+  std::vector<TRect> WorkAreas() override;
   TSize OuterSizeForClient(const TForm& form, TSize client) override;
   void SetScreenCursor(TCursor cursor) override;
   int TrackPopupMenu(const TPopupMenu& menu, TPoint screenPoint, HWND owner) override;

@@ -1,7 +1,7 @@
 // The real bar under Wine, read from another process: its layout at every
 // size preset in both orientations, its window styles, its characters and
-// their colours on screen, its tooltips, the cells' font at two screen
-// densities and its title under five locales.
+// their colours on screen, its tooltips, its layout at screen densities of
+// 100 % to 200 % and its title under five locales.
 
 #include <gtest/gtest.h>
 
@@ -284,33 +284,115 @@ TEST_F(BarAtStart, EveryCellHasItsTooltip) {
   }
 }
 
-// Heights of the cells' character controls at each preset, 18 to 36.
-std::array<int, 4> TextHeightsPerPreset() {
-  std::array<int, 4> heights{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    RunningBar bar(LayoutArguments(kPresets[i].size, true));
-    if (!bar.WaitForWindow()) return {};
-    const BarWindows w = Sort(bar.Snapshot());
-    heights[i] = w.text[33] ? BoxOf(w.text[33]->rectInParent).height : 0;
-  }
-  return heights;
+// The bar on screens of 100 % to 200 %: its outer size and every cell are
+// those of 96 dots per inch times the scale, within a pixel, and each
+// character fills the share of its cell that it fills at 96, within 10 %.
+struct DensityCase {
+  DWORD dpi;
+  Preset preset;
+  bool vertical;
+};
+
+void PrintTo(const DensityCase& c, std::ostream* os) {
+  *os << c.dpi << " dpi, cells of " << c.preset.size
+      << (c.vertical ? ", vertical" : ", horizontal");
 }
 
-TEST(BarFont, TakesThePresetHeightsAt96AndTheDefaultHeightAt144PixelsPerInch) {
-  {
-    quorbel::e2e::ScopedLogPixels dpi(96);
-    ASSERT_TRUE(dpi.Applied());
-    const std::array<int, 4> heights = TextHeightsPerPreset();
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(heights[i], kPresets[i].fontHeight);
+class BarAtDensity : public testing::TestWithParam<DensityCase> {};
+
+TEST_P(BarAtDensity, IsTheDesignTimesTheScale) {
+  const DensityCase& c = GetParam();
+  quorbel::e2e::ScopedLogPixels dpi(c.dpi);
+  ASSERT_TRUE(dpi.Applied());
+  RunningBar bar(LayoutArguments(c.preset.size, c.vertical));
+  ASSERT_TRUE(bar.WaitForWindow());
+  const inspect::WindowSnapshot snapshot = bar.Snapshot();
+  const BarWindows w = Sort(snapshot);
+  const double f = c.dpi / 96.0;
+  const int s = c.preset.size;
+  const Box window = BoxOf(snapshot.windowRect);
+  EXPECT_NEAR(window.width, (c.vertical ? c.preset.breadth : c.preset.length) * f, 1.0);
+  EXPECT_NEAR(window.height, (c.vertical ? c.preset.length : c.preset.breadth) * f, 1.0);
+  const double share96 = static_cast<double>(c.preset.fontHeight) / s;
+  for (int k = 1; k <= kCells; ++k) {
+    ASSERT_NE(w.panel[k], nullptr) << "no cell shows character " << k;
+    const int along = c.preset.firstRow + (k - 1) / 2 * s;
+    const int across = k % 2 == 1 ? 1 : s + 1;
+    const Box cell = BoxOf(w.panel[k]->rectInParent);
+    EXPECT_NEAR(cell.left, (c.vertical ? across : along) * f, 1.0) << "cell " << k;
+    EXPECT_NEAR(cell.top, (c.vertical ? along : across) * f, 1.0) << "cell " << k;
+    EXPECT_NEAR(cell.width, s * f, 1.0) << "cell " << k;
+    EXPECT_NEAR(cell.height, s * f, 1.0) << "cell " << k;
+    const Box text = BoxOf(w.text[k]->rectInParent);
+    EXPECT_NEAR(static_cast<double>(text.height) / cell.height, share96, share96 * 0.1)
+        << "cell " << k;
+    EXPECT_LE(std::abs(2 * text.left - (cell.width - text.width)), 1) << "cell " << k;
   }
-  {
-    quorbel::e2e::ScopedLogPixels dpi(144);
-    ASSERT_TRUE(dpi.Applied());
-    const std::array<int, 4> heights = TextHeightsPerPreset();
-    // Size 0 points: every preset gets the font system's one default height.
-    EXPECT_GT(heights[0], 0);
-    for (int h : heights) EXPECT_EQ(h, heights[0]);
-    EXPECT_NE(heights, (std::array<int, 4>{16, 21, 24, 29}));
+  if (c.dpi == 144) {
+    // Painted once cell 13, on the screen even where the bar is larger than
+    // it, shows its blue background. Only the part of the bar on the screen
+    // is captured.
+    const RECT& bounds = snapshot.windowRect;
+    const RECT onScreen{std::max(bounds.left, 0L), std::max(bounds.top, 0L),
+                        std::min(bounds.right, static_cast<LONG>(GetSystemMetrics(SM_CXSCREEN))),
+                        std::min(bounds.bottom, static_cast<LONG>(GetSystemMetrics(SM_CYSCREEN)))};
+    std::optional<inspect::ScreenCapture> shot;
+    const RECT blue = w.panel[13]->rectInParent;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+          shot = inspect::CaptureScreen(onScreen);
+          return shot &&
+                 shot->At(snapshot.clientOrigin.x - onScreen.left + blue.left + 1,
+                          snapshot.clientOrigin.y - onScreen.top + blue.top + 1) == 0x3232CDu;
+        },
+        10s, "the bar painted"));
+    inspect::SaveBmp(*shot, NextToThisProgram(L"bar-preset" + std::to_wstring(s) +
+                                              (c.vertical ? L"-vertical-" : L"-horizontal-") +
+                                              std::to_wstring(c.dpi) + L".bmp"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Densities, BarAtDensity,
+    testing::Values(DensityCase{96, kPresets[1], true}, DensityCase{120, kPresets[1], true},
+                    DensityCase{120, kPresets[0], false}, DensityCase{144, kPresets[1], true},
+                    DensityCase{144, kPresets[3], false}, DensityCase{192, kPresets[1], true},
+                    DensityCase{192, kPresets[2], false}),
+    [](const auto& p) {
+      return std::to_string(p.param.dpi) + "dpi_" + std::to_string(p.param.preset.size) +
+             (p.param.vertical ? "_vertical" : "_horizontal");
+    });
+
+// WM_DPICHANGED sent to the live bar at 96 dpi, as Windows sends it when the
+// bar reaches a monitor of 150 %: the bar lays itself out at that scale. The
+// message comes from another process, which cannot hand over a rectangle, so
+// it carries none and the bar keeps its corner.
+TEST(BarDpiChange, LaysTheLiveBarOutAtTheNewScaleWhereItStands) {
+  quorbel::e2e::ScopedLogPixels dpi(96);
+  ASSERT_TRUE(dpi.Applied());
+  RunningBar bar(LayoutArguments(24, true));
+  ASSERT_TRUE(bar.WaitForWindow());
+  const Box before = BoxOf(bar.Snapshot().windowRect);
+  ASSERT_EQ(before.width, 56);
+  constexpr UINT kWmDpiChanged = 0x02E0;
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutW(bar.Window(), kWmDpiChanged, MAKEWPARAM(144, 144), 0,
+                                SMTO_ABORTIFHUNG, 5000, &answer),
+            0);
+  ASSERT_TRUE(PollUntil([&] { return BoxOf(bar.Snapshot().windowRect).width == 84; }, 10s,
+                        "the bar at 150 %"));
+  const inspect::WindowSnapshot s = bar.Snapshot();
+  const Box after = BoxOf(s.windowRect);
+  EXPECT_EQ(after.height, 828);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  const BarWindows w = Sort(s);
+  for (int k = 1; k <= kCells; ++k) {
+    ASSERT_NE(w.panel[k], nullptr) << "no cell shows character " << k;
+    EXPECT_EQ(BoxOf(w.panel[k]->rectInParent),
+              (Box{k % 2 == 1 ? 2 : 38, 30 + (k - 1) / 2 * 36, 36, 36}))
+        << "cell " << k;
+    EXPECT_NEAR(BoxOf(w.text[k]->rectInParent).height, 21 * 1.5, 2.0) << "cell " << k;
   }
 }
 
