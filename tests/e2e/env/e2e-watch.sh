@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one end-to-end test program and watches it for a stall:
 #
-#   e2e-watch.sh STALL_SECONDS COMMAND [ARGS...]
+#   e2e-watch.sh STALL_SECONDS [--i386] COMMAND [ARGS...]
 #
 # The test's waits all have deadlines and keep a heartbeat file fresh while
 # they wait (QUORBEL_E2E_HEARTBEAT, set here). A test whose heartbeat has
@@ -10,8 +10,9 @@
 # Such a test is described (its processes and what each of their threads
 # waits on, the windows on the display, a screenshot), ended, and reported.
 #
-# Where 32-bit code runs through qemu (QUORBEL_E2E_I386=emulated in the
-# environment's env.sh), a stall is taken for the emulator's: the
+# Where the test runs 32-bit code (--i386) and 32-bit code runs through qemu
+# (QUORBEL_E2E_I386=emulated in the environment's env.sh), a stall is taken
+# for the emulator's: the
 # environment is started afresh and the test runs once more, and the stall
 # is recorded in STATE_DIR/stalls.log. The stalled run never counts: the
 # result is the second run's. Anywhere else, and at a second stall, the test
@@ -20,11 +21,17 @@
 set -uo pipefail
 
 if [ $# -lt 2 ]; then
-  echo "usage: $0 STALL_SECONDS COMMAND [ARGS...]" >&2
+  echo "usage: $0 STALL_SECONDS [--i386] COMMAND [ARGS...]" >&2
   exit 64
 fi
 readonly stall_seconds=$1
 shift
+runs_i386=false
+if [ "$1" = --i386 ]; then
+  runs_i386=true
+  shift
+fi
+readonly runs_i386
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly env_file=${QUORBEL_E2E_ENV:?the end-to-end environment is not set}
 readonly state=$(dirname "$env_file")
@@ -94,7 +101,7 @@ run_once() {
 
 run_once "$@"
 status=$?
-if [ $status -eq 124 ] && [ "$(env_value QUORBEL_E2E_I386)" = emulated ]; then
+if [ $status -eq 124 ] && $runs_i386 && [ "$(env_value QUORBEL_E2E_I386)" = emulated ]; then
   echo "e2e-watch: $name stalled where 32-bit code runs through qemu; the stalled run does not" \
     "count: the environment starts afresh and the test runs once more" >&2
   echo "$(date -u +%FT%TZ) $name stalled under qemu after ${stall_seconds} s without progress; run again" \
