@@ -5,6 +5,7 @@
 #include "core/BarTexts.h"
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
+#include "core/ShortcutSetting.h"
 #include "core/TypingSetting.h"
 #include "delivery/WordProbe.h"
 #include "dragsource/DragAppInterface.h"
@@ -121,6 +122,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnWordTakesAltCodes = WordTakesAltCodes(ProbeWordVersion(os_));
   barState.blnTypeIntoEveryWindow =
       HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
+  FShortcutWanted = ReadShortcutWanted(os_);
 
   tx_x->SetVisible(false);
 
@@ -163,6 +165,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
 }
 
 void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
+  UnregisterShortcut();
   delete FKxDragDemoAppInterface;
   FKxDragDemoAppInterface = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "core/SessionInstance.h"
 #include "dragsource/KxDragSource.h"
 
 void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell,
@@ -15,6 +16,7 @@ void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platfo
 
 int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
                platform::IOleSystem& ole) {
+  if (HandedToRunningBar(os)) return 0;
   // OLE serves the drags and the word-processor probe from the first window on.
   KxDragSourceStartup(ole);
   {

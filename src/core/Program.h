@@ -13,7 +13,8 @@
 void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell,
                   platform::IOleSystem& ole);
 
-// The whole run: OLE started, start, message loop until terminated, forms
+// The whole run, unless another start runs in the session (which is handed
+// the command line instead): OLE started, start, message loop until terminated, forms
 // destroyed, texts released, OLE ended. Returns the process exit code.
 int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
                platform::IOleSystem& ole);

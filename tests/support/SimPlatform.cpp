@@ -50,6 +50,7 @@ bool SimPlatform::ShowWindow(HWND window, int command) {
   if (w == nullptr) return false;
   const bool wasShown = w->shown;
   w->shown = command != platform::kSwHide;
+  if (command == platform::kSwRestore) w->minimized = false;
   return wasShown;
 }
 
@@ -174,6 +175,23 @@ bool SimPlatform::RegSetDwordValue(std::u16string_view subKey, std::u16string_vi
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   registry[RegistryPath(subKey, valueName)] = {platform::kRegDword, bytes};
+  return true;
+}
+
+bool SimPlatform::IsIconic(HWND window) {
+  const HeadlessWindow* w = backend_.Window(window);
+  return w != nullptr && w->minimized;
+}
+
+bool SimPlatform::RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) {
+  constexpr std::uint32_t kModNoRepeat = 0x4000;
+  for (const HotKey& taken : takenKeys) {
+    if ((taken.modifiers | kModNoRepeat) == (modifiers | kModNoRepeat) && taken.key == key) {
+      return false;
+    }
+  }
+  if (hotKeys.contains(id)) return false;
+  hotKeys[id] = {window, modifiers, key};
   return true;
 }
 
