@@ -12,12 +12,14 @@
 
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
+#include "Inspector.h"
 #include "XInput.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
+namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
 constexpr auto kStartTimeout = 30s;
@@ -31,10 +33,22 @@ class KeyboardUse : public DeliveryBar {
     notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
     ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
     ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
+    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit_, nullptr);
     ASSERT_TRUE(PlaceBesideBar(editor_));
     // Pressed the moment Notepad is in front, before the bar's sampling can
     // have seen it there.
     ASSERT_TRUE(x::Activate(editor_));
+  }
+
+  std::wstring Typed() const { return inspect::TextOf(edit_); }
+
+  // Wine 8 brings the bar forward among Windows' windows but leaves the X
+  // keyboard focus where it was, which Windows moves with the activation:
+  // the window manager hands it over as Windows would.
+  testing::AssertionResult PressShortcutAndTakeKeys() const {
+    if (testing::AssertionResult pressed = PressShortcut(); !pressed) return pressed;
+    return x::Activate(bar_);
   }
 
   testing::AssertionResult PressShortcut() const {
@@ -56,6 +70,7 @@ class KeyboardUse : public DeliveryBar {
 
   std::unique_ptr<LaunchedProcess> notepad_;
   HWND editor_ = nullptr;
+  HWND edit_ = nullptr;
 };
 
 TEST_F(KeyboardUse, TheShortcutFromNotepadBringsTheBarForwardWithTheCue) {
@@ -63,6 +78,31 @@ TEST_F(KeyboardUse, TheShortcutFromNotepadBringsTheBarForwardWithTheCue) {
   ASSERT_TRUE(PressShortcut());
   EXPECT_TRUE(PollUntil([&] { return CueOn(0); }, kReactionTimeout, "the cue on the first cell"));
   SaveScreenshot("keyboard-focus-cue");
+}
+
+TEST_F(KeyboardUse, RightRightEnterTypesVeIntoNotepad) {
+  ASSERT_TRUE(PressShortcutAndTakeKeys());
+  ASSERT_TRUE(x::Key(L"Right"));
+  ASSERT_TRUE(x::Key(L"Right"));
+  EXPECT_TRUE(PollUntil([&] { return CueOn(2) && !CueOn(0); }, kReactionTimeout,
+                        "the cue on the third cell alone"));
+  ASSERT_TRUE(x::Key(L"Return"));
+  EXPECT_TRUE(PollUntil([&] { return Typed() == L"в" && GetForegroundWindow() == editor_; },
+                        kReactionTimeout, "в in Notepad, and Notepad in front"))
+      << "Notepad holds \"" << ToUtf8(Typed()) << "\"";
+  EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+TEST_F(KeyboardUse, ShiftEnterCopiesTheCharacterAndTypesNothing) {
+  ASSERT_TRUE(PressShortcutAndTakeKeys());
+  ASSERT_TRUE(x::Key(L"End"));
+  ASSERT_TRUE(x::Key(L"shift+Return"));
+  EXPECT_TRUE(
+      PollUntil([] { return ClipboardText() == L"—"; }, kReactionTimeout, "— on the clipboard"))
+      << "it holds " << ToUtf8(ClipboardText());
+  ASSERT_TRUE(WaitUntilAClickIsDue());
+  EXPECT_EQ(Typed(), L"");
+  EXPECT_EQ(GetForegroundWindow(), bar_);
 }
 
 // Started again beside the running bar, as by hand beside "Start with
