@@ -6,7 +6,11 @@
 
 // Runs before the bar is centred and made visible, so at start the About
 // window is shown alone and the bar appears once it has closed.
+// The shortcut is taken, and the bar's window published for later starts of
+// the program, with the bar's window at its first show.
 void Tfm_Main::FormShow(ui::TObject* /*Sender*/) {
+  RegisterShortcut();
+  os_.PublishInstanceWindow(Handle());
   if (barState.blnAboutShown) return;
   fAbout->ShowModal();
   barState.blnAboutShown = true;

@@ -9,6 +9,9 @@ void Tfm_Main::BindEvents() {
   OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
   OnPaint = [this](ui::TObject* sender) { FormPaint(sender); };
   OnKeyPress = [this](ui::TObject* sender, char16_t& key) { FormKeyPress(sender, key); };
+  OnKeyDown = [this](ui::TObject* sender, ui::TKey& key, ui::TShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
   for (ui::TBitBtn* button : {btnAbout, btnEnd, btnMini, btnChangeCase}) {
     button->OnMouseDown = [this](ui::TObject* sender, ui::TMouseButton b, ui::TShiftState s, int x,
                                  int y) { btnMouseDown(sender, b, s, x, y); };
@@ -99,6 +102,8 @@ void Tfm_Main::AppActivate(ui::TObject* /*Sender*/) {
   lblHead->SetColor(ui::clActiveCaption);
 }
 
+// The focus cue shows only while the bar has the keyboard.
 void Tfm_Main::AppDeactivate(ui::TObject* /*Sender*/) {
   lblHead->SetColor(ui::clInactiveCaption);
+  HideFocusCue();
 }

@@ -1,5 +1,5 @@
-// The bar's context menu: Unicode typing on or off, kept for the user, and
-// the About and Close commands of the buttons.
+// The bar's context menu: Unicode typing and the system-wide shortcut on or
+// off, kept for the user, and the About and Close commands of the buttons.
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
@@ -8,6 +8,7 @@
 void Tfm_Main::BuildMenu() {
   pmBar = new ui::TPopupMenu(this);
   mniTypeIntoEveryWindow = pmBar->Add(u"");
+  mniShortcut = pmBar->Add(u"");
   pmBar->Add(u"-");
   mniAbout = pmBar->Add(u"");
   mniEnd = pmBar->Add(u"");
@@ -19,6 +20,7 @@ void Tfm_Main::BuildMenu() {
   mniTypeIntoEveryWindow->OnClick = [this](ui::TObject* sender) {
     mniTypeIntoEveryWindowClick(sender);
   };
+  mniShortcut->OnClick = [this](ui::TObject* sender) { mniShortcutClick(sender); };
   mniAbout->OnClick = [this](ui::TObject* sender) { mniAboutClick(sender); };
   mniEnd->OnClick = [this](ui::TObject* sender) { mniEndClick(sender); };
 }
@@ -26,6 +28,7 @@ void Tfm_Main::BuildMenu() {
 void Tfm_Main::SetMenuTexts() {
   const TBarTexts& texts = BarTextsFor(barState.strLanguage);
   mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
+  mniShortcut->SetCaption(std::u16string(texts.shortcut));
   mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
   mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
 }
@@ -33,8 +36,17 @@ void Tfm_Main::SetMenuTexts() {
 void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,
                              ui::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
   if (Button != ui::TMouseButton::mbRight) return;
+  PopupBarMenu(os_.GetCursorPos());
+}
+
+// The shortcut's item says when another program holds the shortcut.
+void Tfm_Main::PopupBarMenu(ui::TPoint at) {
+  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
   mniTypeIntoEveryWindow->SetChecked(barState.blnTypeIntoEveryWindow);
-  const ui::TPoint at = os_.GetCursorPos();
+  std::u16string shortcut(texts.shortcut);
+  if (FShortcutRefused) shortcut += texts.shortcutTaken;
+  mniShortcut->SetCaption(shortcut);
+  mniShortcut->SetChecked(FShortcutHeld);
   pmBar->Popup(at.X, at.Y);
 }
 

@@ -64,6 +64,11 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
 void Tfm_Main::etx_DblClick(ui::TObject* /*Sender*/) {
   if (tx_x->Caption().empty()) return;
   barState.blnCopiedByDblClick = true;
+  CopyCurrentCharacter();
+}
+
+void Tfm_Main::CopyCurrentCharacter() {
+  if (tx_x->Caption().empty()) return;
   edx->SetText(tx_x->Caption());
   edx->SelectAll();
   edx->CopyToClipboard();

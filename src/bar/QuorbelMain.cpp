@@ -5,6 +5,7 @@
 #include "core/BarTexts.h"
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
+#include "core/ShortcutSetting.h"
 #include "core/TypingSetting.h"
 #include "delivery/WordProbe.h"
 #include "delivery/WordRegistration.h"
@@ -132,6 +133,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   if (word.askServer) new TWordVersionProbe(this, os_);
   barState.blnTypeIntoEveryWindow =
       HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
+  FShortcutWanted = ReadShortcutWanted(os_);
 
   tx_x->SetVisible(false);
 
@@ -185,6 +187,7 @@ void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
 }
 
 void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
+  UnregisterShortcut();
   delete FKxDragDemoAppInterface;
   FKxDragDemoAppInterface = nullptr;
 }

@@ -30,6 +30,7 @@ class Tfm_Main : public ui::TForm {
   // The context menu of the bar's body.
   ui::TPopupMenu* pmBar;
   ui::TMenuItem* mniTypeIntoEveryWindow;
+  ui::TMenuItem* mniShortcut;
   ui::TMenuItem* mniAbout;
   ui::TMenuItem* mniEnd;
 
@@ -65,6 +66,19 @@ class Tfm_Main : public ui::TForm {
   void mniAboutClick(ui::TObject* Sender);
   void mniEndClick(ui::TObject* Sender);
 
+  // The keyboard: the system-wide shortcut brings the bar forward with the
+  // keyboard in it; keys move a focus cue among the cells and type or copy
+  // the character of the cell under it.
+  void WMHotKey(int id) override;
+  // A later start of the program hands over its command line: the bar comes
+  // forward as with the shortcut, and /unicode turns Unicode typing on for
+  // the run.
+  bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
+  void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
+  void mniShortcutClick(ui::TObject* Sender);
+  // The cell under the focus cue; 0 while none shows.
+  int FocusedCell() const { return FFocusedCell; }
+
   // The character cells and the change-case button.
   void tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
                     int Y);
@@ -98,6 +112,20 @@ class Tfm_Main : public ui::TForm {
   // language.
   void BuildMenu();
   void SetMenuTexts();
+  // Shows the context menu with its items' states at a point of the screen.
+  void PopupBarMenu(ui::TPoint at);
+  // Takes the shortcut from the window system, or gives it back.
+  void RegisterShortcut();
+  void UnregisterShortcut();
+  // Brings the bar forward with the keyboard in it and the focus cue shown.
+  void TakeKeyboard();
+  void ShowFocusCue(int k);
+  void HideFocusCue();
+  // Types or copies the character of cell k, as a click or a double-click does.
+  void TypeCell(int k);
+  void CopyCell(int k);
+  // Puts the current character (tx_x) on the clipboard.
+  void CopyCurrentCharacter();
   // Searches the descendants of a Notepad window for its edit child.
   bool FindEditChild(HWND window);
   // Gives a cell a new text, with its hint, centred in its panel.
@@ -114,6 +142,14 @@ class Tfm_Main : public ui::TForm {
   bool FInserting = false;
   // The drag hook, from the window's creation to its destruction.
   TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
+  // The cell under the focus cue (0: none shows) and the one it comes back to.
+  int FFocusedCell = 0;
+  int FCueCell = 1;
+  // Whether the user wants the shortcut, whether the bar holds it, and
+  // whether the window system refused it the last time it was asked.
+  bool FShortcutWanted = true;
+  bool FShortcutHeld = false;
+  bool FShortcutRefused = false;
 };
 
 // x + 0.5 truncated toward zero.

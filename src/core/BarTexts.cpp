@@ -12,25 +12,33 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u"A propos de ",
                             u"Fermer ",
                             u"Changer la casse (maj/min)",
-                            u"Taper dans toutes les fenêtres"};
+                            u"Taper dans toutes les fenêtres",
+                            u"Raccourci Win+Maj+Q",
+                            u" (pris par un autre programme)"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Ridurre ",
                              u"A proposito di ",
                              u"Chiudere ",
                              u"Convertire in minusculo/maiuscolo",
-                             u"Scrivere in tutte le finestre"};
+                             u"Scrivere in tutte le finestre",
+                             u"Scorciatoia Win+Maiusc+Q",
+                             u" (presa da un altro programma)"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Minimizar ",
                              u"Acerca de ",
                              u"Cerrar ",
                              u"Convertir en mayúscula/minúscula",
-                             u"Escribir en todas las ventanas"};
+                             u"Escribir en todas las ventanas",
+                             u"Atajo Win+Mayús+Q",
+                             u" (ocupado por otro programa)"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Minimize ",
                              u"About ",
                              u"Close ",
                              u"Change case (lower/upper)",
-                             u"Type into every window"};
+                             u"Type into every window",
+                             u"Shortcut Win+Shift+Q",
+                             u" (taken by another program)"};
 
 std::u16string Decimal(unsigned value) {
   std::u16string digits;

@@ -12,6 +12,10 @@ struct TBarTexts {
   std::u16string_view changeCaseHint;
   // The context menu's item that turns Unicode typing on and off.
   std::u16string_view typeIntoEveryWindow;
+  // The item that turns the system-wide shortcut on and off, and what it
+  // adds while another program holds the shortcut.
+  std::u16string_view shortcut;
+  std::u16string_view shortcutTaken;
 };
 
 // The bar texts of a language code (exact "fr", "it", "es", otherwise English).

@@ -3,6 +3,7 @@
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "core/SessionInstance.h"
 #include "dragsource/KxDragSource.h"
 #include "ui/TTimer.h"
 
@@ -35,6 +36,7 @@ void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platfo
 
 int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
                platform::IOleSystem& ole) {
+  if (HandedToRunningBar(os)) return 0;
   bool oleStarted = false;
   {
     ui::TApplication application(backend);

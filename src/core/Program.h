@@ -13,8 +13,9 @@
 void StartQuorbel(ui::TApplication& application, platform::IPlatform& os, platform::IShell& shell,
                   platform::IOleSystem& ole);
 
-// The whole run: start, message loop until terminated (OLE is started once
-// the first window has been painted), forms destroyed, texts released, OLE
-// ended. Returns the process exit code.
+// The whole run, unless another start runs in the session (which is handed
+// the command line instead): start, message loop until terminated (OLE is
+// started once the first window has been painted), forms destroyed, texts
+// released, OLE ended. Returns the process exit code.
 int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell& shell,
                platform::IOleSystem& ole);

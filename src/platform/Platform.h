@@ -28,6 +28,7 @@ inline constexpr int kSmCyCaption = 4;
 
 inline constexpr int kSwHide = 0;
 inline constexpr int kSwShow = 5;
+inline constexpr int kSwRestore = 9;
 
 inline constexpr std::uint32_t kWmChar = 0x0102;
 
@@ -79,6 +80,9 @@ struct Input {
   };
 };
 static_assert(sizeof(void*) != 4 || sizeof(Input) == 28);
+
+// The tag under which a later start hands the running bar its command line.
+inline constexpr std::uintptr_t kCommandLineTag = 0x51424C31;  // "QBL1"
 
 // A registry value as stored: its type (REG_DWORD is 4) and its bytes.
 inline constexpr std::uint32_t kRegSz = 1;
@@ -160,6 +164,7 @@ class IPlatform {
   // Calls `visit` for every descendant of `parent` until it returns false.
   virtual void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) = 0;
   virtual bool IsWindowVisible(HWND window) = 0;
+  virtual bool IsIconic(HWND window) = 0;
   // Sends a message and waits for its answer, `timeout` milliseconds at
   // most (SendMessageTimeoutW); false when none came in time, the window's
   // thread is hung and `flags` say to give up then, or the window is gone.
@@ -191,6 +196,23 @@ class IPlatform {
   // of COM servers are registered.
   virtual std::optional<RegistryValue> RegQueryClassesValue(std::u16string_view subKey,
                                                             std::u16string_view valueName) = 0;
+  // A system-wide shortcut that posts WM_HOTKEY with `id` to `window`
+  // (modifiers and key as RegisterHotKey takes them); false when another
+  // program holds it or the call fails.
+  virtual bool RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) = 0;
+  virtual bool UnregisterHotKey(HWND window, int id) = 0;
+
+  // One bar per user session. Claims the program's named object of this user
+  // in this session; false when a running start holds it. The first start
+  // publishes its bar's window; a later one finds it (0 when none is
+  // published) and hands it its command line (WM_COPYDATA under
+  // kCommandLineTag), letting it take the foreground; false when the bar
+  // did not take it.
+  virtual bool ClaimSessionInstance() = 0;
+  virtual void PublishInstanceWindow(HWND window) = 0;
+  virtual HWND FindInstanceWindow() = 0;
+  virtual bool HandToInstance(HWND window, std::u16string_view commandLine) = 0;
+
   // The command line the process was started with, the program's name first.
   virtual std::u16string GetCommandLineW() = 0;
 

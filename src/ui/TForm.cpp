@@ -162,6 +162,11 @@ void TForm::DoKeyPress(char16_t& key) {
 }
 
 bool TForm::DialogKey(TKey key, TShiftState shift) {
+  if (OnKeyDown) {
+    TKey used = key;
+    OnKeyDown(this, used, shift);
+    if (used == 0) return true;
+  }
   constexpr TShiftState kModifiers = ssShift | ssCtrl | ssAlt;
   if (key != vkEscape || (shift & kModifiers) != 0) return false;
   TButton* button = FirstCancelButton(*this);

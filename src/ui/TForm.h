@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "ui/Controls.h"
 #include "ui/TControl.h"
@@ -106,13 +107,20 @@ class TForm : public TWinControl {
   // Fires OnKeyPress with a character typed on the form or, with KeyPreview
   // on, on one of its controls.
   void DoKeyPress(char16_t& key);
-  // Esc without Shift, Ctrl or Alt clicks the first cancel button, in control
-  // order, that can take the focus; true when one was clicked.
+  // A key going down on the form or one of its controls, unless the control
+  // wants it itself: OnKeyDown sees it first; then Esc without Shift, Ctrl or
+  // Alt clicks the first cancel button, in control order, that can take the
+  // focus. True when OnKeyDown used the key or a button was clicked.
   bool DialogKey(TKey key, TShiftState shift);
 
   // The window's hit test. The form answers what the window system answers;
   // a derived form may change the answer.
   virtual void WMNCHitTest(TWMNCHitTest& Message);
+  // A system-wide shortcut registered for the form's window was pressed.
+  virtual void WMHotKey(int /*id*/) {}
+  // Another program handed the form text (WM_COPYDATA) under a tag of its
+  // choosing; true when the form took it.
+  virtual bool WMCopyData(std::uintptr_t /*tag*/, std::u16string_view /*text*/) { return false; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -120,6 +128,7 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnPaint;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
   TCloseEvent OnClose;
   TNotifyEvent OnScaleChanged;
   TNotifyEvent OnDisplayChange;

@@ -93,8 +93,18 @@ inline constexpr TCursor crHandPoint = -21;
 
 // Virtual-key codes, with the values Windows gives them.
 using TKey = std::uint16_t;
+inline constexpr TKey vkTab = 0x09;
+inline constexpr TKey vkReturn = 0x0D;
 inline constexpr TKey vkEscape = 0x1B;
 inline constexpr TKey vkSpace = 0x20;
+inline constexpr TKey vkEnd = 0x23;
+inline constexpr TKey vkHome = 0x24;
+inline constexpr TKey vkLeft = 0x25;
+inline constexpr TKey vkUp = 0x26;
+inline constexpr TKey vkRight = 0x27;
+inline constexpr TKey vkDown = 0x28;
+inline constexpr TKey vkApps = 0x5D;
+inline constexpr TKey vkF10 = 0x79;
 
 // Window messages the toolkit sends to its own controls' windows, with the
 // values Windows gives them.
@@ -123,6 +133,8 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+// A key going down; the handler sets Key to 0 when it used the key.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 // Root of everything that can be the sender of an event.
 class TObject {

@@ -14,9 +14,10 @@ using headless::BarFixture;
 using Items = std::vector<std::u16string>;
 
 constexpr int kTypeIntoEveryWindow = 0;
-constexpr int kLine = 1;
-constexpr int kAbout = 2;
-constexpr int kClose = 3;
+constexpr int kShortcut = 1;
+constexpr int kLine = 2;
+constexpr int kAbout = 3;
+constexpr int kClose = 4;
 
 class BarMenu : public BarFixture {
  protected:
@@ -46,8 +47,8 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   for (const auto& shown : backend.menusShown) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
-    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"-", u"About Quorbel - Russian",
-                                  u"Close Quorbel - Russian"}));
+    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"-",
+                                  u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
   // The left and middle buttons on the body, and a cell's right press, which
@@ -68,16 +69,17 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
   };
   const Case cases[] = {
       {u"Français (France)",
-       {u"Taper dans toutes les fenêtres", u"-", u"A propos de Quorbel - Russe",
-        u"Fermer Quorbel - Russe"}},
+       {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"-",
+        u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
       {u"Italiano",
-       {u"Scrivere in tutte le finestre", u"-", u"A proposito di Quorbel - Russo",
-        u"Chiudere Quorbel - Russo"}},
+       {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"-",
+        u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
-       {u"Escribir en todas las ventanas", u"-", u"Acerca de Quorbel - Ruso",
+       {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"-", u"Acerca de Quorbel - Ruso",
         u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
-       {u"Type into every window", u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
+       {u"Type into every window", u"Shortcut Win+Shift+Q", u"-", u"About Quorbel - Russian",
+        u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
@@ -114,7 +116,7 @@ TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
   EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{0, 0, 0, 0}));
 
   // The line, no pick, or a pick the menu does not have: nothing changes.
-  for (const int pick : {kLine, -1, 4}) {
+  for (const int pick : {kLine, -1, 5}) {
     RightPressOnTheHead(pick);
     EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
   }

@@ -50,6 +50,7 @@ bool SimPlatform::ShowWindow(HWND window, int command) {
   if (w == nullptr) return false;
   const bool wasShown = w->shown;
   w->shown = command != platform::kSwHide;
+  if (command == platform::kSwRestore) w->minimized = false;
   return wasShown;
 }
 
@@ -213,6 +214,23 @@ std::unique_ptr<platform::IBackgroundTask> SimPlatform::StartBackgroundTask(
   if (backgroundStartFails) return nullptr;
   backgroundWork.push_back(work);
   return std::make_unique<SimBackgroundTask>(backgroundResult);
+}
+
+bool SimPlatform::IsIconic(HWND window) {
+  const HeadlessWindow* w = backend_.Window(window);
+  return w != nullptr && w->minimized;
+}
+
+bool SimPlatform::RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) {
+  constexpr std::uint32_t kModNoRepeat = 0x4000;
+  for (const HotKey& taken : takenKeys) {
+    if ((taken.modifiers | kModNoRepeat) == (modifiers | kModNoRepeat) && taken.key == key) {
+      return false;
+    }
+  }
+  if (hotKeys.contains(id)) return false;
+  hotKeys[id] = {window, modifiers, key};
+  return true;
 }
 
 }  // namespace headless

@@ -68,6 +68,22 @@ class SimPlatform : public platform::IPlatform {
   std::shared_ptr<std::optional<std::int32_t>> backgroundResult =
       std::make_shared<std::optional<std::int32_t>>();
   bool backgroundStartFails = false;
+  // System-wide shortcuts held by this program, by id; those of `takenKeys`
+  // belong to other programs (MOD_NOREPEAT aside).
+  struct HotKey {
+    HWND window;
+    std::uint32_t modifiers;
+    std::uint32_t key;
+    bool operator==(const HotKey&) const = default;
+  };
+  std::map<int, HotKey> hotKeys;
+  std::vector<HotKey> takenKeys;
+  // Another start's hold on the session, the window published by this one,
+  // the running start's window, and the command lines handed to it.
+  bool sessionHeldElsewhere = false;
+  HWND publishedWindow = nullptr;
+  HWND runningWindow = nullptr;
+  std::vector<std::u16string> handedOver;
 
   platform::LCID GetThreadLocale() override { return threadLocale; }
   std::vector<platform::LCID> EnumSupportedLocales() override;
@@ -90,6 +106,7 @@ class SimPlatform : public platform::IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override { return desktop.Visible(window); }
+  bool IsIconic(HWND window) override;
   // A hung window answers nothing: the send gives up at once when told to
   // give up on hung windows, after its time-out otherwise.
   bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
@@ -110,6 +127,16 @@ class SimPlatform : public platform::IPlatform {
       std::u16string_view subKey, std::u16string_view valueName) override;
   // Stores text as a REG_SZ value under HKEY_CLASSES_ROOT, with its null.
   void SetClassesText(std::u16string_view subKey, std::u16string_view text);
+  bool RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) override;
+  bool UnregisterHotKey(HWND /*window*/, int id) override { return hotKeys.erase(id) != 0; }
+  bool ClaimSessionInstance() override { return !sessionHeldElsewhere; }
+  void PublishInstanceWindow(HWND window) override { publishedWindow = window; }
+  HWND FindInstanceWindow() override { return runningWindow; }
+  bool HandToInstance(HWND window, std::u16string_view line) override {
+    if (window != runningWindow) return false;
+    handedOver.emplace_back(line);
+    return true;
+  }
   std::u16string GetCommandLineW() override { return commandLine; }
   static std::u16string RegistryPath(std::u16string_view subKey, std::u16string_view valueName);
 

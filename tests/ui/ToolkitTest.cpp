@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "support/HeadlessBackend.h"
@@ -322,6 +323,30 @@ TEST_F(Toolkit, EscClicksTheFirstCancelButtonThatCanTakeTheFocus) {
   inPanel->SetCancel(false);
   EXPECT_FALSE(form->DialogKey(ui::vkEscape, 0));
   EXPECT_EQ(clicked, "inPanel later ");
+}
+
+// The form's key-down handler sees the keys of its controls before the cancel
+// button does; a key it leaves alone goes on.
+TEST_F(Toolkit, KeyDownSeesAControlsKeysFirstAndKeepsThoseItLeaves) {
+  auto* form = new ui::TForm(application);
+  form->Show();
+  auto* button = new ui::TButton(form);
+  button->SetParent(form);
+  button->SetCancel(true);
+  int clicks = 0;
+  button->OnClick = [&clicks](ui::TObject*) { ++clicks; };
+  std::vector<std::pair<ui::TKey, ui::TShiftState>> seen;
+  form->OnKeyDown = [&seen](ui::TObject*, ui::TKey& key, ui::TShiftState shift) {
+    seen.emplace_back(key, shift);
+    if (key == ui::vkReturn) key = 0;
+  };
+
+  EXPECT_TRUE(button->DialogKey(ui::vkReturn, ui::ssShift));
+  EXPECT_FALSE(button->DialogKey(ui::vkLeft, 0));
+  EXPECT_TRUE(button->DialogKey(ui::vkEscape, 0));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(seen, (std::vector<std::pair<ui::TKey, ui::TShiftState>>{
+                      {ui::vkReturn, ui::ssShift}, {ui::vkLeft, 0}, {ui::vkEscape, 0}}));
 }
 
 TEST_F(Toolkit, ProcessingMessagesUntilAConditionEndsWhenItHoldsTimesOutOrTerminates) {

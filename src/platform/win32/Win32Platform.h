@@ -7,6 +7,11 @@ namespace platform::win32 {
 
 class Win32Platform : public IPlatform {
  public:
+  Win32Platform() = default;
+  ~Win32Platform() override;
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+
   LCID GetThreadLocale() override;
   std::vector<LCID> EnumSupportedLocales() override;
   std::u16string GetLocaleInfoW(LCID locale, LCTYPE type) override;
@@ -25,6 +30,7 @@ class Win32Platform : public IPlatform {
   HWND FindWindowW(std::u16string_view className, std::u16string_view caption) override;
   void EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) override;
   bool IsWindowVisible(HWND window) override;
+  bool IsIconic(HWND window) override;
   bool SendMessageTimeoutW(HWND window, std::uint32_t message, std::uintptr_t wParam,
                            std::intptr_t lParam, std::uint32_t flags,
                            std::uint32_t timeout) override;
@@ -41,10 +47,22 @@ class Win32Platform : public IPlatform {
                                                     std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                         std::uint32_t value) override;
+  bool RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) override;
+  bool UnregisterHotKey(HWND window, int id) override;
+  bool ClaimSessionInstance() override;
+  void PublishInstanceWindow(HWND window) override;
+  HWND FindInstanceWindow() override;
+  bool HandToInstance(HWND window, std::u16string_view commandLine) override;
   std::u16string GetCommandLineW() override;
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
   std::unique_ptr<IBackgroundTask> StartBackgroundTask(std::int32_t (*work)(IPlatform&)) override;
+
+ private:
+  // The session's named objects this start holds: the mutex that makes it
+  // the first, and the block that publishes its bar's window.
+  void* instanceMutex_ = nullptr;
+  void* instanceBlock_ = nullptr;
 };
 
 }  // namespace platform::win32

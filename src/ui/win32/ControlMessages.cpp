@@ -7,6 +7,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "ui/Controls.h"
 #include "ui/TApplication.h"
@@ -107,6 +109,15 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
       if (kind_ == TControlKind::Form) {
         // The window stays; the form decides whether it hides or the application ends.
         static_cast<TForm&>(control_).Close();
+        return 0;
+      }
+      break;
+    case WM_COPYDATA:
+      if (kind_ == TControlKind::Form) return CopyData(lParam) ? TRUE : FALSE;
+      break;
+    case WM_HOTKEY:
+      if (kind_ == TControlKind::Form) {
+        static_cast<TForm&>(control_).WMHotKey(static_cast<int>(wParam));
         return 0;
       }
       break;
@@ -218,6 +229,20 @@ LRESULT ControlWindow::MouseMoved(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const TPoint at = InTarget(target, point);
   target.MouseMove(ShiftStateOf(wParam), at.X, at.Y);
   return result;
+}
+
+// The block comes from another program: UTF-16 text of at most 32 KiB,
+// checked before it is read.
+bool ControlWindow::CopyData(LPARAM lParam) {
+  constexpr DWORD kLargest = 32 * 1024;
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  if (data == nullptr || data->cbData > kLargest || data->cbData % sizeof(char16_t) != 0 ||
+      (data->cbData != 0 && data->lpData == nullptr)) {
+    return false;
+  }
+  std::u16string text(data->cbData / sizeof(char16_t), u'\0');
+  if (data->cbData != 0) std::memcpy(text.data(), data->lpData, data->cbData);
+  return static_cast<TForm&>(control_).WMCopyData(data->dwData, text);
 }
 
 LRESULT ControlWindow::Char(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -84,6 +84,8 @@ class ControlWindow final : public IWindowPeer {
   bool Holds(const TControl& target) const;
   LRESULT Char(HWND hwnd, WPARAM wParam, LPARAM lParam);
   LRESULT HitTest(LPARAM lParam);
+  // Text another program handed a form; whether the form took it.
+  bool CopyData(LPARAM lParam);
   void Paint(HWND hwnd);
   void FormMoved();
   // The window's monitor or the system's scale changed (WM_DPICHANGED).

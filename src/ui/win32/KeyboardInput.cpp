@@ -15,7 +15,8 @@ TShiftState KeyboardShiftState() {
 }
 
 bool HandleDialogKey(const Win32Backend& backend, const MSG& msg) {
-  if (msg.message != WM_KEYDOWN) return false;
+  // F10 goes down as a system key.
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   ControlWindow* peer = backend.PeerOf(msg.hwnd);
   if (peer == nullptr) return false;
   const LRESULT wants =

@@ -1,5 +1,5 @@
 // The keys the message loop hands to a form before the focused control sees
-// them: Esc for the form's cancel button.
+// them: the form's own keys, and Esc for its cancel button.
 #pragma once
 
 #include <windows.h>

@@ -1,0 +1,124 @@
+// The bar without the mouse: Win+Shift+Q from any window brings it forward
+// with the keyboard in it and a focus cue on a cell; the arrows, Tab, Home
+// and End move the cue, Enter types the cell's character into the window the
+// user came from as a click does, Shift+Enter copies it as a double-click
+// does, and the context-menu key or Shift+F10 opens the context menu. A
+// later start of the program brings the bar forward the same way.
+#include "bar/CellFocusOrder.h"
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+#include "core/ShortcutSetting.h"
+#include "core/TypingSetting.h"
+
+namespace {
+
+constexpr int kShortcutId = 1;
+// The cue: the cell's margin around its character turns black.
+constexpr ui::TColor kFocusCueColour = ui::clBlack;
+
+}  // namespace
+
+void Tfm_Main::RegisterShortcut() {
+  if (FShortcutHeld || !FShortcutWanted) return;
+  FShortcutHeld = os_.RegisterHotKey(Handle(), kShortcutId, kShortcutModifiers, kShortcutKey);
+  FShortcutRefused = !FShortcutHeld;
+}
+
+void Tfm_Main::UnregisterShortcut() {
+  FShortcutRefused = false;
+  if (!FShortcutHeld) return;
+  os_.UnregisterHotKey(Handle(), kShortcutId);
+  FShortcutHeld = false;
+}
+
+// The window the user is in becomes the target before the bar takes the
+// activation from it, as the sampling would have made it.
+void Tfm_Main::WMHotKey(int id) {
+  if (id == kShortcutId) TakeKeyboard();
+}
+
+bool Tfm_Main::WMCopyData(std::uintptr_t tag, std::u16string_view text) {
+  if (tag != platform::kCommandLineTag) return false;
+  if (HasUnicodeSwitch(text)) barState.blnTypeIntoEveryWindow = true;
+  TakeKeyboard();
+  return true;
+}
+
+void Tfm_Main::TakeKeyboard() {
+  timGetAATimer(this);
+  const HWND application = Application().Handle();
+  if (os_.IsIconic(application)) os_.ShowWindow(application, platform::kSwRestore);
+  os_.SetForegroundWindow(Handle());
+  btnNull->SetFocus();
+  ShowFocusCue(FCueCell);
+}
+
+void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftState Shift) {
+  if (FInserting || (Shift & (ui::ssCtrl | ui::ssAlt)) != 0) return;
+  const bool shift = (Shift & ui::ssShift) != 0;
+  if (Key == ui::vkApps || (Key == ui::vkF10 && shift)) {
+    Key = 0;
+    const int k = FFocusedCell != 0 ? FFocusedCell : FCueCell;
+    const int middle = barState.bytButtonSize / 2;
+    PopupBarMenu(barState.arrCellPanel[k]->ClientToScreen({middle, middle}));
+    return;
+  }
+  if (Key == ui::vkReturn) {
+    Key = 0;
+    if (FFocusedCell == 0) return;
+    if (shift) {
+      CopyCell(FFocusedCell);
+    } else {
+      TypeCell(FFocusedCell);
+    }
+    return;
+  }
+  if (Key != ui::vkTab && shift) return;
+  const int from = FFocusedCell != 0 ? FFocusedCell : FCueCell;
+  const int to = CellAfterKey(from, Key, Shift, barState.blnVertical);
+  if (to == 0) return;
+  Key = 0;
+  // The first key while no cue shows brings it back where it was.
+  ShowFocusCue(FFocusedCell != 0 ? to : from);
+}
+
+void Tfm_Main::ShowFocusCue(int k) {
+  if (FFocusedCell != 0 && FFocusedCell != k) HideFocusCue();
+  FFocusedCell = k;
+  FCueCell = k;
+  barState.arrCellPanel[k]->SetColor(kFocusCueColour);
+}
+
+void Tfm_Main::HideFocusCue() {
+  if (FFocusedCell == 0) return;
+  const int k = FFocusedCell;
+  FFocusedCell = 0;
+  barState.arrCellPanel[k]->SetColor(barState.arrCellText[k]->Color());
+}
+
+// The way of a click from the moment its timer fires: the character becomes
+// the current one and goes to the remembered window.
+void Tfm_Main::TypeCell(int k) {
+  if (FInserting) return;
+  tx_x->SetCaption(barState.arrCellText[k]->Caption());
+  if (tx_x->Caption().empty()) return;
+  SetCellsEnabled(false);
+  InsertIntoTarget();
+  SetCellsEnabled(true);
+}
+
+// No click timer is armed by a key, so no insertion is there to drop.
+void Tfm_Main::CopyCell(int k) {
+  tx_x->SetCaption(barState.arrCellText[k]->Caption());
+  CopyCurrentCharacter();
+}
+
+void Tfm_Main::mniShortcutClick(ui::TObject* /*Sender*/) {
+  FShortcutWanted = !FShortcutWanted;
+  StoreShortcutWanted(os_, FShortcutWanted);
+  if (FShortcutWanted) {
+    RegisterShortcut();
+  } else {
+    UnregisterShortcut();
+  }
+}
