@@ -162,6 +162,25 @@ TEST_P(ScaledAbout, SizesFontsPicturesAndLayoutAreTheDesignsAtTheScale) {
   EXPECT_EQ(about.Height(), 23 + leadIn.Bottom + P(8) + P(38) + P(18));
 }
 
+// Moved to a monitor of 150 %, the window made at 96 takes that scale: the
+// same sizes, fonts and pictures as a window made there, at the suggested corner.
+TEST_F(AboutFixture, ADensityChangeLaysTheWindowOutAgainAtTheNewScale) {
+  TfAbout& about = Start();
+  about.DoDpiChanged(144, {40, 30, 40 + 824, 30 + 700});
+  EXPECT_EQ(about.Scale().PixelsPerInch(), 144);
+  EXPECT_EQ(about.Width(), 818 + 2 * headless::HeadlessBackend::kDialogFrame);
+  EXPECT_EQ(about.Left(), 40);
+  EXPECT_EQ(about.Top(), 30);
+  EXPECT_EQ(about.lblTitle->Font().Height(), -32);
+  EXPECT_EQ(about.memAbout->Font().Height(), -20);
+  EXPECT_EQ(about.lblTitle->Width(), 560);
+  EXPECT_EQ(about.imgIcon->Width(), 48);
+  EXPECT_EQ(about.imgZeltovarLogo->Width(), 270);
+  EXPECT_EQ(about.imgZeltovarLogo->Height(), 57);
+  EXPECT_EQ(about.Height(),
+            os.captionHeight + about.imgZeltovarLogo->Top() + about.imgZeltovarLogo->Height() + 27);
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledAbout, ::testing::Values(96, 120, 144, 168, 192, 288),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return std::to_string(param.param) + "dpi";

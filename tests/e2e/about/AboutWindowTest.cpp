@@ -377,6 +377,48 @@ INSTANTIATE_TEST_SUITE_P(
                                  L"Quorbel is a small toolbar"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// On screens of 150 % and 200 % the About window's client area, its text box
+// and its logo are those of 96 dots per inch times the scale; the frame,
+// which the window system draws, may keep its own width.
+class AboutAtDensity : public AboutWindow, public testing::WithParamInterface<DWORD> {};
+
+TEST_P(AboutAtDensity, IsTheDesignTimesTheScale) {
+  ScopedLogPixels dpi(GetParam());
+  ASSERT_TRUE(dpi.Applied());
+  Start();
+  const double f = GetParam() / 96.0;
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(about_, &client));
+  EXPECT_NEAR(client.right, 545 * f, 1.0);
+  const std::optional<inspect::WindowSnapshot> s = inspect::TakeSnapshot(about_);
+  ASSERT_TRUE(s.has_value());
+  // The text box is as wide as the window's outer width less twice its left
+  // margin: the design's 545 - 28 at the scale, and the frame.
+  const int frame = (s->windowRect.right - s->windowRect.left) - client.right;
+  const RECT text = TextBox();
+  EXPECT_NEAR(text.left, kTextLeft * f, 1.0);
+  EXPECT_NEAR(text.right - text.left, (545 - 28) * f + frame, 2.0);
+  // The logo: an image without a window, drawn below the lead-in line; its
+  // navy emblem begins about 2 design pixels from its left edge.
+  const int logoTop = text.bottom + static_cast<int>(kLogoBelowText * f + 0.5);
+  std::optional<inspect::ScreenCapture> shot;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        shot = inspect::CaptureScreen(s->windowRect);
+        return shot.has_value();
+      },
+      kReaction, "a capture of the About window"));
+  const int logoLeft = (client.right - static_cast<int>(kLogoWidth * f + 0.5)) / 2;
+  const int x = s->clientOrigin.x - s->windowRect.left + logoLeft + static_cast<int>(10 * f);
+  const int y =
+      s->clientOrigin.y - s->windowRect.top + logoTop + static_cast<int>(kLogoHeight * f / 2);
+  EXPECT_EQ(shot->At(x, y), 0x000080u) << "the logo's navy emblem, drawn at the scale";
+  inspect::SaveBmp(*shot, NextToThisProgram(L"about-" + std::to_wstring(GetParam()) + L".bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, AboutAtDensity, testing::Values(144u, 192u),
+                         [](const auto& p) { return std::to_string(p.param) + "dpi"; });
+
 TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) {
   Start();
   ASSERT_TRUE(x::Click(OnAbout({500, 20})));

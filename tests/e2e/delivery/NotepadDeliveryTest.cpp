@@ -98,6 +98,24 @@ TEST_F(NotepadTarget, AClickTypesIntoItsEditAndGivesItTheFront) {
   EXPECT_TRUE(Above(bar_, editor_));
 }
 
+// At 150 % the cells are 36 pixels: a click near the far corner of я, past
+// where a cell of 24 would end, types it too.
+class NotepadTargetAt150 : public NotepadTarget {
+ protected:
+  ScopedLogPixels dpi_{144};
+};
+
+TEST_F(NotepadTargetAt150, AClickNearTheFarCornerOfACellTypesItsCharacter) {
+  ASSERT_TRUE(dpi_.Applied());
+  RECT cell{};
+  ASSERT_TRUE(GetWindowRect(GetParent(CellTexts()[kYa]), &cell));
+  EXPECT_NEAR(cell.right - cell.left, 36, 1);
+  ASSERT_TRUE(x::Click({cell.right - 3, cell.bottom - 3}));
+  ASSERT_TRUE(PollUntil([&] { return !Typed().empty() && GetForegroundWindow() == editor_; },
+                        kReactionTimeout, "text in Notepad, and Notepad in front"));
+  EXPECT_EQ(Typed(), L"я");
+}
+
 TEST_F(NotepadTarget, APressThatLeavesTheCellBeforeTheClickIsDueTypesNothing) {
   const POINT cell = CellCentre(kYa);
   const POINT away = OffTheCells();
