@@ -5,7 +5,8 @@ that wixl made from quorbel.wxs with what wixl cannot write:
 - the custom actions that run bar_handover.exe (from the Binary table), at
   fixed places of the installation's sequence;
 - the old version's removal right after InstallValidate, before any file of
-  the new one is written (wixl puts it after InstallFinalize);
+  the new one is written (wixl puts it after InstallFinalize), and a fixed
+  place for the choice of Program Files before CostInitialize (wixl's varies);
 - the condition of the Run value's component;
 - the replacing of an installed package of the same version (the other
   build, 32 or 64-bit: both install into one folder);
@@ -91,6 +92,11 @@ def main(path, package_code, epoch):
             f"VALUES ({quoted(action)}, {quoted(condition)}, {sequence})")
     run(database, "UPDATE `InstallExecuteSequence` SET `Sequence` = 1401 "
         "WHERE `Action` = 'RemoveExistingProducts'")
+    # Where wixl schedules an action before another, its number and its row
+    # vary from run to run: the choice of Program Files is scheduled here.
+    for table in ("InstallExecuteSequence", "InstallUISequence"):
+        run(database, f"INSERT INTO `{table}` (`Action`, `Condition`, `Sequence`) "
+            "VALUES ('PerMachineFolder', 'ALLUSERS=1 AND NOT INSTALLDIR', 790)")
     # The attributes belong to the Upgrade table's key: the row is replaced.
     upgrade_code, version = property_value(database, "UpgradeCode"), property_value(database, "ProductVersion")
     run(database, "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'WIX_UPGRADE_DETECTED'")

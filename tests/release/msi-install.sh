@@ -288,6 +288,10 @@ check_installed "$label" "$msi" "$drive_c/Program Files/Quorbel" "$common_start_
 # user unless ALLUSERS=1 is given again (Windows takes the context from the
 # installed product).
 "$wine" reg add 'HKCU\Software\Quorbel' /v Size /t REG_DWORD /d 3 /f >/dev/null 2>&1
+# The Run value as the bar's menu item writes it, which the package does not
+# own: the removal deletes it all the same.
+"$wine" reg add "$run_key" /v Quorbel /t REG_SZ /d '"C:\Program Files\Quorbel\quorbel.exe"' /f \
+  >/dev/null 2>&1
 if msiexec /x "$(windows_path "$msi")" /qn ALLUSERS=1; then
   pass "$label: msiexec /x /qn ALLUSERS=1 exits with 0"
 else
