@@ -18,9 +18,10 @@
 # (cmake/i386-kind.sh). Where the kernel runs it, the 32-bit build runs all
 # of its tests. Where it runs only through qemu-i386, every 32-bit program
 # start takes tens of seconds: the 32-bit build then runs the tests labelled
-# product (its unit tests, the smoke test of the real program and the end on
-# an uncaught exception), and with QUORBEL_WIN32_TESTS=1 all of its tests but
-# those labelled timing, which hang on timers an emulated Wine cannot keep.
+# product (its unit tests, the smoke test of the real program, the end on an
+# uncaught exception, the bar at 150 %, the shortcut and Enter), and with
+# QUORBEL_WIN32_TESTS=1 all of its tests but those labelled timing, which
+# hang on timers an emulated Wine cannot keep.
 # An end-to-end test that stalls under qemu is run once more
 # (tests/e2e/env/e2e-watch.sh); such stalls are listed at the end.
 set -euo pipefail
@@ -58,8 +59,9 @@ case $i386 in
         "those that hang on the bar's timers (label timing), as QUORBEL_WIN32_TESTS=1 asks."
     else
       win32_selection=(-L product)
-      echo "32-bit x86 code runs only through qemu here: the win32 build runs its unit tests and the" \
-        "product's smoke and uncaught-exception tests; QUORBEL_WIN32_TESTS=1 runs all of its tests."
+      echo "32-bit x86 code runs only through qemu here: the win32 build runs its tests labelled" \
+        "product (unit tests, smoke, uncaught exception, 150 %, shortcut and Enter);" \
+        "QUORBEL_WIN32_TESTS=1 runs all but those that hang on the bar's timers."
     fi ;;
   *)
     echo "32-bit x86 code does not run here, even through qemu: the 32-bit product cannot be tested." >&2
