@@ -35,7 +35,17 @@ readonly runs_i386
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly env_file=${QUORBEL_E2E_ENV:?the end-to-end environment is not set}
 readonly state=$(dirname "$env_file")
-readonly name=$(basename "$1")
+# The test program, for the reports: the first argument that names one.
+name=$(basename "$1")
+for arg; do
+  case $arg in
+    *.exe)
+      name=$(basename "$arg")
+      break
+      ;;
+  esac
+done
+readonly name
 
 heartbeat=$(mktemp "$state/heartbeat.XXXXXX")
 trap 'rm -f "$heartbeat"' EXIT
