@@ -24,6 +24,12 @@
 # hang on timers an emulated Wine cannot keep.
 # An end-to-end test that stalls under qemu is run once more
 # (tests/e2e/env/e2e-watch.sh); such stalls are listed at the end.
+#
+# Two things run side by side to keep the whole under three quarters of an
+# hour on a fresh two-core machine: Wine's setup of its prefix with the
+# builds, and, where 32-bit code is emulated, the 32-bit tests with the
+# fuzzers, memcheck, the hygiene and the release checks (none of which use
+# Wine or a display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,8 +39,9 @@ status=0
 
 # stage NAME COMMAND...: runs one stage, prints its time, and records a
 # failure without stopping the run.
+# A stage that ran in the background gives its start in stage_begin.
 stage() {
-  local name=$1 begin=$SECONDS result=passed
+  local name=$1 begin=${stage_begin:-$SECONDS} result=passed
   shift
   echo "== $name"
   "$@" || { result=FAILED; status=1; }
@@ -68,6 +75,16 @@ case $i386 in
     exit 1 ;;
 esac
 
+# Wine's setup of the pristine prefix takes minutes on a fresh machine and
+# needs no build: it runs while the builds do. The first test that needs a
+# prefix waits on the same lock, so nothing depends on its having finished.
+prefix_log=build/wine-prefix.log
+mkdir -p build
+bash cmake/wine-prefix.sh template win64 >"$prefix_log" 2>&1 </dev/null &
+prefix_pid=$!
+# An interrupted run leaves no background stage behind.
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+
 presets=(native native-asan win64 win32)
 jobs=$(nproc)
 build() {
@@ -77,17 +94,48 @@ for preset in "${presets[@]}"; do
   stage "build $preset" build "$preset"
 done
 
+wait_for_prefix() {
+  wait "$prefix_pid" || { cat "$prefix_log" >&2; return 1; }
+}
+stage "Wine prefix (made during the builds)" wait_for_prefix
+
 for preset in native native-asan win64; do
   stage "test $preset" ctest --preset "$preset"
 done
-stage "test win32 ($i386)" ctest --preset win32 "${win32_selection[@]}"
 
-stage "fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)" bash scripts/fuzz.sh "${QUORBEL_FUZZ_SECONDS:-5}"
-stage "memcheck (native unit tests under valgrind)" bash scripts/memcheck.sh
-stage "code hygiene" bash tests/hygiene/check.sh
-stage "release: reproducible" bash tests/release/reproducible.sh
-stage "release: archives" bash tests/release/check-archives.sh
-stage "release: winget manifests" /usr/bin/python3 tests/release/check-winget.py dist
+checks() {
+  stage "fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)" bash scripts/fuzz.sh "${QUORBEL_FUZZ_SECONDS:-5}"
+  stage "memcheck (native unit tests under valgrind)" bash scripts/memcheck.sh
+  stage "code hygiene" bash tests/hygiene/check.sh
+  stage "release: reproducible" bash tests/release/reproducible.sh
+  stage "release: archives" bash tests/release/check-archives.sh
+  stage "release: winget manifests" /usr/bin/python3 tests/release/check-winget.py dist
+}
+
+# Under qemu the 32-bit tests spend their time in the emulator and wait on
+# nothing the checks touch (their own display, prefix and wineserver; their
+# waits scaled for emulation), so the checks run beside them, which saves
+# most of their time. Natively the 32-bit build runs its timing tests, which
+# get the machine to themselves.
+win32_tests=(ctest --preset win32 "${win32_selection[@]}")
+if [ "$i386" = emulated ]; then
+  win32_log=build/win32-tests.log
+  win32_begin=$SECONDS
+  "${win32_tests[@]}" >"$win32_log" 2>&1 </dev/null &
+  win32_pid=$!
+  echo "== test win32 ($i386): running beside the checks below, its output in $win32_log"
+  checks
+  win32_result() {
+    local rc=0
+    wait "$win32_pid" || rc=$?
+    cat "$win32_log"
+    return $rc
+  }
+  stage_begin=$win32_begin stage "test win32 ($i386), beside the checks" win32_result
+else
+  stage "test win32 ($i386)" "${win32_tests[@]}"
+  checks
+fi
 stage "release: installing with msiexec" bash tests/release/msi-install.sh
 stage "bench smoke" bash bench/run.sh --smoke
 
