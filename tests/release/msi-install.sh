@@ -79,9 +79,12 @@ registry_traces() {
 reg_value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 
 # uninstall_entry CODE: the entry of the list of installed programs, as
-# VALUE=DATA lines.
+# VALUE=DATA lines, none where there is no entry. A 32-bit package's entry is
+# in the registry's 32-bit view (Wow6432Node), as on 64-bit Windows.
+registry_view=/reg:64
 uninstall_entry() {
-  "$wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" 2>/dev/null |
+  { "$wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" \
+    "$registry_view" 2>/dev/null || true; } |
     tr -d '\r' | sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1=\2/p'
 }
 
@@ -167,14 +170,14 @@ run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 # the 32-bit package is installed there only with QUORBEL_WIN32_TESTS=1, as
 # scripts/test.sh runs the 32-bit build's tests.
 archs=(win64 win32)
-if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null &&
-  [ "${QUORBEL_WIN32_TESTS:-0}" != 1 ]; then
+if [ "$(bash cmake/i386-kind.sh)" = emulated ] && [ "${QUORBEL_WIN32_TESTS:-0}" != 1 ]; then
   archs=(win64)
   echo "32-bit code is emulated on this machine: only the 64-bit package is installed;" \
     "QUORBEL_WIN32_TESTS=1 installs the 32-bit one too."
 fi
 
 for arch in "${archs[@]}"; do
+  registry_view=$([ "$arch" = win32 ] && echo /reg:32 || echo /reg:64)
   msi=$(ls "$dist"/quorbel-*-"$arch".msi)
   label=$(basename "$msi")
   product_code=$(property "$msi" ProductCode)
@@ -267,6 +270,7 @@ for arch in "${archs[@]}"; do
 done
 
 # For all users, by an administrator.
+registry_view=/reg:64
 msi=$(ls "$dist"/quorbel-*-win64.msi)
 label="$(basename "$msi") for all users"
 product_code=$(property "$msi" ProductCode)

@@ -12,7 +12,11 @@
 #
 # Where the test runs 32-bit code (--i386) and 32-bit code runs through qemu
 # (QUORBEL_E2E_I386=emulated in the environment's env.sh), a stall is taken
-# for the emulator's: the
+# for the emulator's. Such a stall can also hide behind a fresh heartbeat: a
+# 32-bit process of the test sleeps in the read of its wineserver wait pipe
+# though the wake-up is in the pipe, while the test polls for it: such a
+# process, idle for a minute, counts as stalled too (owed-wakeup.py).
+# After a stall the
 # environment is started afresh and the test runs once more, and the stall
 # is recorded in STATE_DIR/stalls.log. The stalled run never counts: the
 # result is the second run's. Anywhere else, and at a second stall, the test
@@ -46,6 +50,12 @@ for arg; do
   esac
 done
 readonly name
+
+emulated=false
+if $runs_i386 && [ "$(sed -n 's/^export QUORBEL_E2E_I386=//p' "$env_file" 2>/dev/null)" = emulated ]; then
+  emulated=true
+fi
+readonly emulated
 
 heartbeat=$(mktemp "$state/heartbeat.XXXXXX")
 trap 'rm -f "$heartbeat"' EXIT
@@ -89,15 +99,44 @@ describe_display() {
 
 age_of() { echo $(($(date +%s) - $(stat -c %Y "$1"))); }
 
+# The processor time a process has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
+
+# emulated_stall SESSION: under qemu, a 32-bit process of the test's session
+# that has used no processor time for a minute while one of its threads
+# sleeps in the read of a pipe holding data (owed-wakeup.py): a wake-up
+# from the wineserver that qemu's thread never saw. The test itself may still
+# be polling, its heartbeat fresh, while it waits for that process.
+declare -A ticks_seen=() ticks_since=()
+readonly owed_after=$((stall_seconds < 60 ? stall_seconds : 60))
+emulated_stall() {
+  local pid ticks owed
+  for pid in $(pgrep -s "$1" -f "^/usr/bin/qemu-i386 "); do
+    ticks=$(cpu_ticks "$pid") || continue
+    if [ "${ticks_seen[$pid]:-}" != "$ticks" ]; then
+      ticks_seen[$pid]=$ticks
+      ticks_since[$pid]=$SECONDS
+    elif [ $((SECONDS - ticks_since[$pid])) -ge "$owed_after" ] &&
+      owed=$(python3 "$here/owed-wakeup.py" "$pid"); then
+      echo "e2e-watch: the 32-bit process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c1-100))" \
+        "used no processor time for $owed_after s: $owed" >&2
+      return 0
+    fi
+  done
+  return 1
+}
+
 # run_once: runs the test; its exit code, or 124 after a stall.
 run_once() {
   : >"$heartbeat"
   setsid "$@" &
   local child=$! quiet
+  ticks_seen=() ticks_since=()
   while kill -0 "$child" 2>/dev/null; do
     quiet=$(age_of "$heartbeat")
-    if [ "$quiet" -ge "$stall_seconds" ]; then
-      echo "e2e-watch: $name made no progress for $quiet s: it is stuck in a call that does not return" >&2
+    if [ "$quiet" -ge "$stall_seconds" ] || { $emulated && emulated_stall "$child"; }; then
+      [ "$quiet" -lt "$stall_seconds" ] ||
+        echo "e2e-watch: $name made no progress for $quiet s: it is stuck in a call that does not return" >&2
       describe_processes "$child" >&2
       describe_display >&2
       kill -KILL -- "-$child" 2>/dev/null
@@ -111,7 +150,7 @@ run_once() {
 
 run_once "$@"
 status=$?
-if [ $status -eq 124 ] && $runs_i386 && [ "$(env_value QUORBEL_E2E_I386)" = emulated ]; then
+if [ $status -eq 124 ] && $emulated; then
   echo "e2e-watch: $name stalled where 32-bit code runs through qemu; the stalled run does not" \
     "count: the environment starts afresh and the test runs once more" >&2
   echo "$(date -u +%FT%TZ) $name stalled under qemu after ${stall_seconds} s without progress; run again" \
