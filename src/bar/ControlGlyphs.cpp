@@ -87,7 +87,7 @@ static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSqu
 ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& scale) {
   const int cells = static_cast<int>(rows.size());
   const int size = scale.Px(cells);
-  const auto width = static_cast<std::size_t>(3 * size);
+  const std::size_t width = 3 * static_cast<std::size_t>(size);
   std::vector<ui::TColor> pixels(width * static_cast<std::size_t>(size), kSilver);
   const auto fill = [&](const ui::TRect& r, int offset, ui::TColor color) {
     for (int y = r.Top; y < r.Bottom; ++y) {

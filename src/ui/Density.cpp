@@ -7,7 +7,7 @@
 namespace ui {
 
 int DensityFromAnswers(std::initializer_list<int> answers) {
-  const auto usable = std::ranges::find_if(answers, [](int answer) { return answer > 0; });
+  const auto* const usable = std::ranges::find_if(answers, [](int answer) { return answer > 0; });
   if (usable == answers.end()) return TScale::kDesignPixelsPerInch;
   return std::min(*usable, TScale::kMaxPixelsPerInch);
 }

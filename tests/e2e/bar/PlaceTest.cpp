@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "E2eSupport.h"
 #include "LiveBar.h"
@@ -47,8 +49,10 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-std::ostream& operator<<(std::ostream& os, const RECT& r) {
-  return os << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+std::string Described(const RECT& r) {
+  std::ostringstream text;
+  text << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+  return text.str();
 }
 
 // Starts with the choice given and no place kept; leaves neither behind.
@@ -65,7 +69,8 @@ class ReopenWhereItWas : public LiveBar {
     for (const wchar_t* name : kPlaceValues) Store(name, std::nullopt);
   }
 
-  // Drags the bar by its head strip, turns it and makes it larger, then ends it.
+  // Drags the bar by its head strip, turns it and makes it larger, then ends
+  // it with its close button.
   void MoveTurnEnlargeAndEnd(RECT& ended) {
     const RECT start = WindowRect(bar_);
     const POINT from = OnBar(kHeadStrip);
@@ -78,9 +83,7 @@ class ReopenWhereItWas : public LiveBar {
     ASSERT_TRUE(x::Key(L"plus"));
     ASSERT_TRUE(WaitForSize({686, 68}));
     ended = WindowRect(bar_);
-    // A space followed by Esc: the first Esc is absorbed, the second ends.
-    ASSERT_TRUE(x::Key(L"Escape"));
-    ASSERT_TRUE(x::Key(L"Escape"));
+    ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
     ASSERT_TRUE(WaitForExitCode0());
   }
 };
@@ -95,8 +98,8 @@ TEST_F(ReopenWhereItWas, OnTheBarComesBackWhereItWasTurnedAndSizedAsItWas) {
   LiveBar::SetUp();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(SameRect(WindowRect(bar_), ended))
-      << "reopened at " << WindowRect(bar_) << ", ended at " << ended;
-  ASSERT_TRUE(x::Key(L"Escape"));
+      << "reopened at " << Described(WindowRect(bar_)) << ", ended at " << Described(ended);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
   EXPECT_TRUE(WaitForExitCode0());
 }
 
@@ -111,8 +114,8 @@ TEST_F(ReopenWhereItWas, OffTheBarStartsCentredAndUpright) {
   LiveBar::SetUp();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(SameRect(WindowRect(bar_), centred))
-      << "started at " << WindowRect(bar_) << ", first at " << centred;
-  ASSERT_TRUE(x::Key(L"Escape"));
+      << "started at " << Described(WindowRect(bar_)) << ", first at " << Described(centred);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
   EXPECT_TRUE(WaitForExitCode0());
 }
 
@@ -135,7 +138,7 @@ TEST_F(LiveBar, ADisplayChangeBringsTheBarBackOntoTheScreen) {
   EXPECT_TRUE(PollUntil([&] { return WindowRect(bar_).left == work.left; }, kReactionTimeout,
                         "the bar back at the work area's left edge"));
   EXPECT_EQ(WindowRect(bar_).top, start.top);
-  ASSERT_TRUE(x::Key(L"Escape"));
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
   EXPECT_TRUE(WaitForExitCode0());
 }
 
