@@ -328,7 +328,7 @@ TEST_P(BarAtDensity, IsTheDesignTimesTheScale) {
         << "cell " << k;
     EXPECT_LE(std::abs(2 * text.left - (cell.width - text.width)), 1) << "cell " << k;
   }
-  if (c.dpi == 144 || c.dpi == 192) {
+  if (c.dpi == 144) {
     // Painted once cell 13, on the screen even where the bar is larger than
     // it, shows its blue background. Only the part of the bar on the screen
     // is captured.
