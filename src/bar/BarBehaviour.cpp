@@ -32,10 +32,12 @@ void Tfm_Main::WMNCHitTest(ui::TWMNCHitTest& Message) {
   if (Message.Result == ui::htClient) Message.Result = ui::htCaption;
 }
 
+// The first activation gives the vertical bar its length; a bar that
+// reopened horizontal already has its height.
 void Tfm_Main::FormActivate(ui::TObject* /*Sender*/) {
   if (barState.blnFirstActivation) {
     barState.blnFirstActivation = false;
-    SetHeight(barState.intBarLength);
+    if (barState.blnVertical) SetHeight(barState.intBarLength);
   }
   Application().SetScreenCursor(ui::crDefault);
 }

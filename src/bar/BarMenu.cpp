@@ -1,5 +1,6 @@
-// The bar's context menu: Unicode typing and the system-wide shortcut on or
-// off, kept for the user, and the About and Close commands of the buttons.
+// The bar's context menu: Unicode typing, the system-wide shortcut and
+// reopening where the bar was, on or off and kept for the user, and the About and Close commands of
+// the buttons.
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
@@ -9,6 +10,7 @@ void Tfm_Main::BuildMenu() {
   pmBar = new ui::TPopupMenu(this);
   mniTypeIntoEveryWindow = pmBar->Add(u"");
   mniShortcut = pmBar->Add(u"");
+  mniReopenWhereItWas = pmBar->Add(u"");
   pmBar->Add(u"-");
   mniAbout = pmBar->Add(u"");
   mniEnd = pmBar->Add(u"");
@@ -21,6 +23,7 @@ void Tfm_Main::BuildMenu() {
     mniTypeIntoEveryWindowClick(sender);
   };
   mniShortcut->OnClick = [this](ui::TObject* sender) { mniShortcutClick(sender); };
+  mniReopenWhereItWas->OnClick = [this](ui::TObject* sender) { mniReopenWhereItWasClick(sender); };
   mniAbout->OnClick = [this](ui::TObject* sender) { mniAboutClick(sender); };
   mniEnd->OnClick = [this](ui::TObject* sender) { mniEndClick(sender); };
 }
@@ -29,6 +32,7 @@ void Tfm_Main::SetMenuTexts() {
   const TBarTexts& texts = BarTextsFor(barState.strLanguage);
   mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
+  mniReopenWhereItWas->SetCaption(std::u16string(texts.reopenWhereItWas));
   mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
   mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
 }
@@ -47,6 +51,7 @@ void Tfm_Main::PopupBarMenu(ui::TPoint at) {
   if (FShortcutRefused) shortcut += texts.shortcutTaken;
   mniShortcut->SetCaption(shortcut);
   mniShortcut->SetChecked(FShortcutHeld);
+  mniReopenWhereItWas->SetChecked(FReopenWhereItWas);
   pmBar->Popup(at.X, at.Y);
 }
 

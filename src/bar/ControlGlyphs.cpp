@@ -79,33 +79,49 @@ constexpr bool IsSquarePattern(const std::string_view (&rows)[N]) {
 static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSquarePattern(kBar) &&
               IsSquarePattern(kCapitalAndSmallA));
 
-// The three images of a square symbol side by side: normal, disabled, pressed.
-ui::TBitmap StripOf(std::span<const std::string_view> rows) {
-  const int size = static_cast<int>(rows.size());
-  std::vector<ui::TColor> pixels;
-  pixels.reserve(3 * rows.size() * rows.size());
-  for (const std::string_view row : rows) {
-    for (const char c : row) pixels.push_back(c == '#' ? ui::clNavy : kSilver);
-    pixels.insert(pixels.end(), row.size(), ui::clWhite);
-    for (const char c : row) pixels.push_back(c == '#' ? kDarkGray : kSilver);
+// The three images of a square symbol side by side: normal, disabled,
+// pressed. Each cell of the pattern is one pixel of the design; at another
+// scale it covers the pixels between its scaled edges, so the symbol is
+// drawn anew at its scaled size rather than stretched, and two cells that
+// meet in the pattern still meet.
+ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& scale) {
+  const int cells = static_cast<int>(rows.size());
+  const int size = scale.Px(cells);
+  const std::size_t width = 3 * static_cast<std::size_t>(size);
+  std::vector<ui::TColor> pixels(width * static_cast<std::size_t>(size), kSilver);
+  const auto fill = [&](const ui::TRect& r, int offset, ui::TColor color) {
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      for (int x = r.Left; x < r.Right; ++x) {
+        pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(offset + x)] = color;
+      }
+    }
+  };
+  fill({0, 0, size, size}, size, ui::clWhite);
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != '#') continue;
+      const ui::TRect cell = scale.Rect(column, row, 1, 1);
+      fill(cell, 0, ui::clNavy);
+      fill(cell, 2 * size, kDarkGray);
+    }
   }
   return ui::TBitmap(3 * size, size, std::move(pixels));
 }
 
 }  // namespace
 
-ui::TBitmap AboutGlyph() {
-  return StripOf(kQuestionMark);
+ui::TBitmap AboutGlyph(const ui::TScale& scale) {
+  return StripOf(kQuestionMark, scale);
 }
 
-ui::TBitmap EndGlyph() {
-  return StripOf(kCross);
+ui::TBitmap EndGlyph(const ui::TScale& scale) {
+  return StripOf(kCross, scale);
 }
 
-ui::TBitmap MiniGlyph() {
-  return StripOf(kBar);
+ui::TBitmap MiniGlyph(const ui::TScale& scale) {
+  return StripOf(kBar, scale);
 }
 
-ui::TBitmap ChangeCaseGlyph() {
-  return StripOf(kCapitalAndSmallA);
+ui::TBitmap ChangeCaseGlyph(const ui::TScale& scale) {
+  return StripOf(kCapitalAndSmallA, scale);
 }

@@ -3,6 +3,7 @@
 #include "bar/ControlGlyphs.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/PlaceSetting.h"
 #include "core/Quorbel.h"
 #include "core/QuorbelConfig.h"
 #include "core/ShortcutSetting.h"
@@ -59,11 +60,9 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   edx->SetText(u"x");
 
   btnAbout = NewControlButton(this);
-  btnAbout->SetGlyph(AboutGlyph());
   btnAbout->SetModalResult(ui::mrClose);
 
   btnEnd = NewControlButton(this);
-  btnEnd->SetGlyph(EndGlyph());
   btnEnd->SetLayout(ui::TButtonLayout::blGlyphRight);
   btnEnd->SetCancel(true);
   btnEnd->SetModalResult(ui::mrClose);
@@ -75,7 +74,6 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   SetScaledBounds(*btnNull, 0, 0, kNullButtonEdge, kNullButtonEdge);
 
   btnMini = NewControlButton(this);
-  btnMini->SetGlyph(MiniGlyph());
 
   timSendKeys = new ui::TTimer(this);
   timSendKeys->SetEnabled(false);
@@ -102,11 +100,12 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   lblHead->SetColor(ui::clActiveCaption);
 
   btnChangeCase = NewControlButton(this);
-  btnChangeCase->SetGlyph(ChangeCaseGlyph());
   btnChangeCase->SetLayout(ui::TButtonLayout::blGlyphRight);
   btnChangeCase->SetCancel(true);
   btnChangeCase->SetModalResult(ui::mrClose);
   btnChangeCase->SetVisible(false);
+
+  DrawControlGlyphs();
 
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
   OnDestroy = [this](ui::TObject* sender) { FormDestroy(sender); };
@@ -134,6 +133,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnTypeIntoEveryWindow =
       HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
   FShortcutWanted = ReadShortcutWanted(os_);
+  FReopenWhereItWas = ReadReopenWhereItWas(os_);
 
   tx_x->SetVisible(false);
 
@@ -173,9 +173,19 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
   ShowBarVertical();
+  if (FReopenWhereItWas) ReopenWhereItWas();
+}
+
+// The buttons' symbols are drawn at the bar's scale.
+void Tfm_Main::DrawControlGlyphs() {
+  btnAbout->SetGlyph(AboutGlyph(Scale()));
+  btnEnd->SetGlyph(EndGlyph(Scale()));
+  btnMini->SetGlyph(MiniGlyph(Scale()));
+  btnChangeCase->SetGlyph(ChangeCaseGlyph(Scale()));
 }
 
 void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
+  DrawControlGlyphs();
   Font().SetHeight(Scale().Px(kFontHeight));
   tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
   if (barState.blnVertical) {
@@ -187,6 +197,7 @@ void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
 }
 
 void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
+  if (FReopenWhereItWas) KeepPlace();
   UnregisterShortcut();
   delete FKxDragDemoAppInterface;
   FKxDragDemoAppInterface = nullptr;

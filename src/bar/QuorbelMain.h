@@ -31,6 +31,7 @@ class Tfm_Main : public ui::TForm {
   ui::TPopupMenu* pmBar;
   ui::TMenuItem* mniTypeIntoEveryWindow;
   ui::TMenuItem* mniShortcut;
+  ui::TMenuItem* mniReopenWhereItWas;
   ui::TMenuItem* mniAbout;
   ui::TMenuItem* mniEnd;
 
@@ -76,6 +77,9 @@ class Tfm_Main : public ui::TForm {
   bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
   void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
   void mniShortcutClick(ui::TObject* Sender);
+  // "Reopen where it was": with it on, the bar keeps its place, orientation
+  // and size when it ends and takes them again at the next start.
+  void mniReopenWhereItWasClick(ui::TObject* Sender);
   // The cell under the focus cue; 0 while none shows.
   int FocusedCell() const { return FFocusedCell; }
 
@@ -106,6 +110,13 @@ class Tfm_Main : public ui::TForm {
 
  private:
   void BuildCell(int k);
+  // Draws the control buttons' symbols at the bar's scale.
+  void DrawControlGlyphs();
+  // Takes the kept place, orientation and size, when there are any; a place
+  // no monitor shows any more leaves the bar centred.
+  void ReopenWhereItWas();
+  // Keeps the bar's place, orientation and size for the next start.
+  void KeepPlace();
   // Binds the window's and the control buttons' events to their handlers.
   void BindEvents();
   // Builds the context menu and binds its events; its texts come with the
@@ -150,6 +161,8 @@ class Tfm_Main : public ui::TForm {
   bool FShortcutWanted = true;
   bool FShortcutHeld = false;
   bool FShortcutRefused = false;
+  // Whether the bar keeps its place for the next start.
+  bool FReopenWhereItWas = false;
 };
 
 // x + 0.5 truncated toward zero.

@@ -16,6 +16,8 @@ struct TBarTexts {
   // adds while another program holds the shortcut.
   std::u16string_view shortcut;
   std::u16string_view shortcutTaken;
+  // The item that makes the bar reopen where it was, as it was.
+  std::u16string_view reopenWhereItWas;
 };
 
 // The bar texts of a language code (exact "fr", "it", "es", otherwise English).

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about/AboutFixture.h"
 #include "about/AboutTexts.h"
+#include "about/ZeltovarLogo.h"
+#include "support/ScaledDrawing.h"
 #include "ui/WindowStyles.h"
 
 namespace about_test {
@@ -179,6 +182,23 @@ TEST_F(AboutFixture, ADensityChangeLaysTheWindowOutAgainAtTheNewScale) {
   EXPECT_EQ(about.imgZeltovarLogo->Height(), 57);
   EXPECT_EQ(about.Height(),
             os.captionHeight + about.imgZeltovarLogo->Top() + about.imgZeltovarLogo->Height() + 27);
+}
+
+// The logo is drawn anew at each scale: every pixel of the design covers the
+// pixels between its scaled edges, so strokes widen with the scale and no
+// pixel is blurred or dropped. Its underline is 2 pixels high in the design.
+TEST(ZeltovarLogo, IsDrawnAtTheScaleNotStretched) {
+  const ui::TBitmap design = ZeltovarLogo(ui::TScale());
+  constexpr ui::TColor kMaroon = 0x00000080u;
+  for (const auto& [ppi, underline] : {std::pair{96, 2}, {120, 2}, {144, 3}, {192, 4}}) {
+    SCOPED_TRACE(ppi);
+    const ui::TScale scale(ppi);
+    const ui::TBitmap logo = ZeltovarLogo(scale);
+    EXPECT_EQ(logo, headless::DrawnAtScale(design, scale));
+    int maroonRows = 0;
+    for (int y = 0; y < logo.Height(); ++y) maroonRows += logo.Pixel(scale.Px(60), y) == kMaroon;
+    EXPECT_EQ(maroonRows, underline);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledAbout, ::testing::Values(96, 120, 144, 168, 192, 288),

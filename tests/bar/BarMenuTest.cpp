@@ -15,9 +15,9 @@ using Items = std::vector<std::u16string>;
 
 constexpr int kTypeIntoEveryWindow = 0;
 constexpr int kShortcut = 1;
-constexpr int kLine = 2;
-constexpr int kAbout = 3;
-constexpr int kClose = 4;
+constexpr int kLine = 3;
+constexpr int kAbout = 4;
+constexpr int kClose = 5;
 
 class BarMenu : public BarFixture {
  protected:
@@ -47,8 +47,9 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   for (const auto& shown : backend.menusShown) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
-    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"-",
-                                  u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
+    EXPECT_EQ(shown.items,
+              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Reopen where it was",
+                     u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
   // The left and middle buttons on the body, and a cell's right press, which
@@ -69,17 +70,17 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
   };
   const Case cases[] = {
       {u"Français (France)",
-       {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"-",
-        u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
+       {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"Rouvrir là où elle était",
+        u"-", u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
       {u"Italiano",
-       {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"-",
+       {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"Riaprire dove era", u"-",
         u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
-       {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"-", u"Acerca de Quorbel - Ruso",
-        u"Cerrar Quorbel - Ruso"}},
+       {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Reabrir donde estaba", u"-",
+        u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
-       {u"Type into every window", u"Shortcut Win+Shift+Q", u"-", u"About Quorbel - Russian",
-        u"Close Quorbel - Russian"}},
+       {u"Type into every window", u"Shortcut Win+Shift+Q", u"Reopen where it was", u"-",
+        u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
@@ -116,7 +117,7 @@ TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
   EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{0, 0, 0, 0}));
 
   // The line, no pick, or a pick the menu does not have: nothing changes.
-  for (const int pick : {kLine, -1, 5}) {
+  for (const int pick : {kLine, -1, kClose + 1}) {
     RightPressOnTheHead(pick);
     EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
   }

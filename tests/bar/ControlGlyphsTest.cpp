@@ -1,13 +1,17 @@
 // The control buttons' glyph strips: three images of the right size, a
 // silver transparent corner, the symbol in navy, then blank white, then the
-// same symbol in grey.
+// same symbol in grey; at 96 dots per inch exactly the designed pixels, at
+// other densities the same symbols drawn at their scaled size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bar/ControlGlyphs.h"
+#include "support/ScaledDrawing.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ bool IsGrey(ui::TColor c) {
 
 struct GlyphCase {
   const char* button;
-  std::function<ui::TBitmap()> strip;
+  std::function<ui::TBitmap(const ui::TScale&)> strip;
   int imageSize;
 };
 
@@ -62,7 +66,7 @@ Symbol SymbolOf(const ui::TBitmap& strip, int size) {
 TEST(ControlGlyphs, EachStripHoldsNormalDisabledAndPressedImages) {
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const ui::TBitmap strip = c.strip();
+    const ui::TBitmap strip = c.strip(ui::TScale());
     const int size = c.imageSize;
     ASSERT_EQ(strip.Width(), 3 * size);
     ASSERT_EQ(strip.Height(), size);
@@ -96,7 +100,7 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
   std::vector<std::vector<bool>> seen;
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const Symbol s = SymbolOf(c.strip(), c.imageSize);
+    const Symbol s = SymbolOf(c.strip(ui::TScale()), c.imageSize);
     ASSERT_LE(s.left, s.right) << "no symbol";
     const int right = c.imageSize - 1 - s.right;
     const int bottom = c.imageSize - 1 - s.bottom;
@@ -106,6 +110,115 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
     EXPECT_LE(std::abs(s.top - bottom), 1) << "top " << s.top << ", bottom " << bottom;
     EXPECT_EQ(std::ranges::count(seen, s.at), 0) << "the same symbol as another button";
     seen.push_back(s.at);
+  }
+}
+
+// The designed symbols, pixel for pixel: 'N' navy, '.' silver.
+struct DesignedGlyph {
+  const char* button;
+  std::function<ui::TBitmap(const ui::TScale&)> strip;
+  std::vector<std::string> rows;
+};
+
+// clang-format off
+const DesignedGlyph kDesigned[] = {
+    {"btnAbout", AboutGlyph, {
+        "............",
+        "....NNNN....",
+        "...NN..NN...",
+        "...NN..NN...",
+        ".......NN...",
+        "......NN....",
+        ".....NN.....",
+        ".....NN.....",
+        "............",
+        ".....NN.....",
+        ".....NN.....",
+        "............"}},
+    {"btnEnd", EndGlyph, {
+        "............",
+        "............",
+        "..NN....NN..",
+        "..NNN..NNN..",
+        "...NNNNNN...",
+        "....NNNN....",
+        "....NNNN....",
+        "...NNNNNN...",
+        "..NNN..NNN..",
+        "..NN....NN..",
+        "............",
+        "............"}},
+    {"btnMini", MiniGlyph, {
+        "......",
+        "......",
+        ".NNNN.",
+        ".NNNN.",
+        "......",
+        "......"}},
+    {"btnChangeCase", ChangeCaseGlyph, {
+        "............",
+        "............",
+        "...N........",
+        "..N.N.......",
+        "..N.N.......",
+        ".N...N..NN..",
+        ".N...N....N.",
+        ".NNNNN..NNN.",
+        ".N...N.N..N.",
+        ".N...N..NNN.",
+        "............",
+        "............"}},
+};
+// clang-format on
+
+TEST(ControlGlyphs, AtTheDesignDensityEachImageIsTheDesignedPattern) {
+  for (const DesignedGlyph& g : kDesigned) {
+    SCOPED_TRACE(g.button);
+    const ui::TBitmap strip = g.strip(ui::TScale(96));
+    const int size = static_cast<int>(g.rows.size());
+    ASSERT_EQ(strip.Width(), 3 * size);
+    ASSERT_EQ(strip.Height(), size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const bool ink = g.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == 'N';
+        EXPECT_EQ(strip.Pixel(x, y), ink ? ui::clNavy : kSilver) << "(" << x << ", " << y << ")";
+        EXPECT_EQ(strip.Pixel(2 * size + x, y), ink ? ui::TColor{0x00404040} : kSilver)
+            << "pressed (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+// Each pixel of the design covers the pixels between its scaled edges: the
+// images grow to the scaled size, strokes widen with the scale, and nothing
+// is blurred or dropped as a stretch would.
+TEST(ControlGlyphs, AtOtherDensitiesTheSymbolsAreDrawnAtTheirScaledSize) {
+  for (const int ppi : {120, 144, 192, 288}) {
+    const ui::TScale scale(ppi);
+    for (const GlyphCase& c : kGlyphs) {
+      SCOPED_TRACE(testing::Message() << c.button << " at " << ppi);
+      const ui::TBitmap strip = c.strip(scale);
+      const int size = scale.Px(c.imageSize);
+      ASSERT_EQ(strip.Width(), 3 * size);
+      ASSERT_EQ(strip.Height(), size);
+      EXPECT_EQ(strip, headless::DrawnAtScale(c.strip(ui::TScale()), scale, 3));
+      EXPECT_EQ(strip.Pixel(0, size - 1), kSilver) << "the transparent colour";
+    }
+  }
+  // The question mark's dot: 2 x 2 at 96, 3 x 3 at 144, 4 x 4 at 192.
+  for (const auto& [ppi, edge] : {std::pair{96, 2}, {144, 3}, {192, 4}}) {
+    const ui::TScale scale(ppi);
+    const ui::TBitmap strip = AboutGlyph(scale);
+    const ui::TRect dot = scale.Rect(5, 9, 2, 2);
+    EXPECT_EQ(dot.Width(), edge);
+    EXPECT_EQ(dot.Height(), edge);
+    for (int y = dot.Top - 1; y <= dot.Bottom; ++y) {
+      for (int x = dot.Left - 1; x <= dot.Right; ++x) {
+        const bool inside = x >= dot.Left && x < dot.Right && y >= dot.Top && y < dot.Bottom;
+        EXPECT_EQ(strip.Pixel(x, y), inside ? ui::clNavy : kSilver)
+            << "(" << x << ", " << y << ") at " << ppi;
+      }
+    }
   }
 }
 

@@ -7,8 +7,9 @@
 # carries, in its About window and its version resource; the texts end their
 # lines in CR LF. Each Windows Installer package of the same name installs the
 # archive's very quorbel.exe and LICENSE (so the checks above hold for it),
-# carries the version as Windows Installer writes it (1.4f as 1.4.6) and
-# names its program and licence in its File table. SHA256SUMS lists every
+# carries the version as Windows Installer writes it (1.4f as 1.4.6), names
+# its program and licence in its File table, and shows the program's icon at
+# every size Windows asks for. SHA256SUMS lists every
 # archive and package, and matches them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -105,6 +106,9 @@ for zip in "${archives[@]}"; do
     fail "$base.msi has the version $msi_version, not that of $version"
   mkdir "$work/$arch-msi"
   (cd "$work/$arch-msi" && msiextract "$msi" >/dev/null)
+  msiinfo extract "$msi" Icon.quorbel.ico >"$work/$arch.ico"
+  python3 tests/release/check-icon.py "$work/$arch.ico" >"$work/$arch-icon.txt" ||
+    fail "$base.msi's icon: $(grep FAIL "$work/$arch-icon.txt" | tr '\n' ' ')"
   for f in quorbel.exe LICENSE; do
     installed=$(find "$work/$arch-msi" -name "$f" -type f)
     cmp -s "$installed" "$work/$arch/$base/$f" || fail "$base.msi does not install the archive's $f"

@@ -8,6 +8,7 @@
 #include "ui/WindowStyles.h"
 #include "ui/win32/ApplicationWindow.h"
 #include "ui/win32/ControlWindow.h"
+#include "ui/win32/DpiFunctions.h"
 #include "ui/win32/PopupMenus.h"
 #include "ui/win32/ScreenCursor.h"
 #include "ui/win32/TimerWindow.h"
@@ -53,10 +54,7 @@ TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
 }
 
 int Win32Backend::ScreenPixelsPerInch() {
-  const HDC dc = GetDC(nullptr);
-  const int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return ppi;
+  return SystemPixelsPerInch();
 }
 
 namespace {
@@ -91,8 +89,8 @@ TRect Win32Backend::WorkAreaFor(const TRect& screenRect) {
 
 TSize Win32Backend::OuterSizeForClient(const TForm& form, TSize client) {
   const TWindowStyles styles = WindowStylesOf(form);
-  RECT rect{0, 0, client.cx, client.cy};
-  AdjustWindowRectEx(&rect, styles.style, FALSE, styles.exStyle);
+  const RECT rect = OuterRectForClient({0, 0, client.cx, client.cy}, styles.style, styles.exStyle,
+                                       form.Scale().PixelsPerInch());
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 

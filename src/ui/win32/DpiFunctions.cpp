@@ -1,0 +1,66 @@
+#include "ui/win32/DpiFunctions.h"
+
+#include "ui/Density.h"
+
+namespace ui::win32 {
+namespace {
+
+using GetDpiForSystemFn = UINT(WINAPI*)();
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+template <typename Fn>
+Fn Lookup(HMODULE module, const char* name) {
+  if (module == nullptr) return nullptr;
+  // The calls are looked up by name: casting the address to the call's own
+  // type is how such a lookup is used.
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// The calls this system has, looked up once.
+struct DpiCalls {
+  GetDpiForSystemFn getDpiForSystem;
+  AdjustWindowRectExForDpiFn adjustWindowRectExForDpi;
+};
+
+const DpiCalls& Calls() {
+  static const DpiCalls calls = [] {
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return DpiCalls{Lookup<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
+                    Lookup<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi")};
+  }();
+  return calls;
+}
+
+int Answer(UINT dpi) {
+  return dpi > 0x7FFF ? 0x7FFF : static_cast<int>(dpi);
+}
+
+int ScreenLogicalPixelsPerInch() {
+  const HDC dc = GetDC(nullptr);
+  const int ppi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
+  if (dc != nullptr) ReleaseDC(nullptr, dc);
+  return ppi;
+}
+
+}  // namespace
+
+int SystemPixelsPerInch() {
+  const DpiCalls& calls = Calls();
+  const int system = calls.getDpiForSystem != nullptr ? Answer(calls.getDpiForSystem()) : 0;
+  return DensityFromAnswers({system, ScreenLogicalPixelsPerInch()});
+}
+
+RECT OuterRectForClient(RECT client, DWORD style, DWORD exStyle, int pixelsPerInch) {
+  const DpiCalls& calls = Calls();
+  RECT rect = client;
+  if (calls.adjustWindowRectExForDpi != nullptr &&
+      calls.adjustWindowRectExForDpi(&rect, style, FALSE, exStyle,
+                                     static_cast<UINT>(pixelsPerInch))) {
+    return rect;
+  }
+  rect = client;
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  return rect;
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,145 @@
+// The real program's place under Wine: with "Reopen where it was" on, the
+// bar moved, turned and made larger, ended and started again, comes back as
+// it was; with it off, it starts centred. A bar left off the screen comes
+// back onto the work area when the displays change.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "E2eSupport.h"
+#include "LiveBar.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace quorbel::e2e;
+namespace x = quorbel::e2e::x;
+
+constexpr wchar_t kSettingsKey[] = L"Software\\Quorbel";
+constexpr const wchar_t* kPlaceValues[] = {L"PlaceMonitorLeft", L"PlaceMonitorTop", L"PlaceLeft",
+                                           L"PlaceTop",         L"PlaceVertical",   L"PlaceSize"};
+// The head strip's middle, in the vertical bar's client area at preset 24.
+constexpr POINT kHeadStrip{25, 9};
+
+// A value the program keeps for the user: stored, or removed.
+testing::AssertionResult Store(const wchar_t* name, std::optional<DWORD> value) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    return testing::AssertionFailure() << "the settings key cannot be opened";
+  }
+  LSTATUS status = ERROR_SUCCESS;
+  if (value) {
+    status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value),
+                            sizeof(DWORD));
+  } else {
+    status = RegDeleteValueW(key, name);
+    if (status == ERROR_FILE_NOT_FOUND) status = ERROR_SUCCESS;
+  }
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS) return testing::AssertionFailure() << "error " << status;
+  return testing::AssertionSuccess();
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Described(const RECT& r) {
+  std::ostringstream text;
+  text << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+  return text.str();
+}
+
+// Starts with the choice given and no place kept; leaves neither behind.
+class ReopenWhereItWas : public LiveBar {
+ protected:
+  void Start(std::optional<DWORD> choice) {
+    ASSERT_TRUE(Store(L"ReopenWhereItWas", choice));
+    for (const wchar_t* name : kPlaceValues) ASSERT_TRUE(Store(name, std::nullopt));
+    LiveBar::SetUp();
+  }
+  void SetUp() override {}
+  void TearDown() override {
+    Store(L"ReopenWhereItWas", std::nullopt);
+    for (const wchar_t* name : kPlaceValues) Store(name, std::nullopt);
+  }
+
+  // Drags the bar by its head strip, turns it and makes it larger, then ends
+  // it with its close button.
+  void MoveTurnEnlargeAndEnd(RECT& ended) {
+    const RECT start = WindowRect(bar_);
+    const POINT from = OnBar(kHeadStrip);
+    ASSERT_TRUE(x::Drag(from, {from.x - 150, from.y - 50},
+                        [&] { return WindowRect(bar_).left != start.left; }));
+    ASSERT_TRUE(PollUntil([&] { return WindowRect(bar_).left == start.left - 150; },
+                          kReactionTimeout, "the bar to follow the drag"));
+    ASSERT_TRUE(x::Key(L"space"));
+    ASSERT_TRUE(WaitForSize({552, 56}));
+    ASSERT_TRUE(x::Key(L"plus"));
+    ASSERT_TRUE(WaitForSize({686, 68}));
+    ended = WindowRect(bar_);
+    ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+    ASSERT_TRUE(WaitForExitCode0());
+  }
+};
+
+TEST_F(ReopenWhereItWas, OnTheBarComesBackWhereItWasTurnedAndSizedAsItWas) {
+  Start(1);
+  ASSERT_FALSE(HasFatalFailure());
+  RECT ended{};
+  MoveTurnEnlargeAndEnd(ended);
+  ASSERT_FALSE(HasFatalFailure());
+
+  LiveBar::SetUp();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(SameRect(WindowRect(bar_), ended))
+      << "reopened at " << Described(WindowRect(bar_)) << ", ended at " << Described(ended);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+TEST_F(ReopenWhereItWas, OffTheBarStartsCentredAndUpright) {
+  Start(std::nullopt);
+  ASSERT_FALSE(HasFatalFailure());
+  const RECT centred = WindowRect(bar_);
+  RECT ended{};
+  MoveTurnEnlargeAndEnd(ended);
+  ASSERT_FALSE(HasFatalFailure());
+
+  LiveBar::SetUp();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(SameRect(WindowRect(bar_), centred))
+      << "started at " << Described(WindowRect(bar_)) << ", first at " << Described(centred);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+// Put far off the screen, as when the monitor it stood on is gone, the bar
+// comes back to the edge of the work area once the displays change.
+TEST_F(LiveBar, ADisplayChangeBringsTheBarBackOntoTheScreen) {
+  const RECT start = WindowRect(bar_);
+  ASSERT_TRUE(SetWindowPos(bar_, nullptr, -3000, start.top, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ASSERT_TRUE(PollUntil([&] { return WindowRect(bar_).left == -3000; }, kReactionTimeout,
+                        "the bar off the screen"));
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  DWORD_PTR answer = 0;
+  ASSERT_NE(
+      SendMessageTimeoutW(bar_, WM_DISPLAYCHANGE, 32,
+                          MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                          SMTO_ABORTIFHUNG, 5000, &answer),
+      0);
+  EXPECT_TRUE(PollUntil([&] { return WindowRect(bar_).left == work.left; }, kReactionTimeout,
+                        "the bar back at the work area's left edge"));
+  EXPECT_EQ(WindowRect(bar_).top, start.top);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+}  // namespace
