@@ -1,14 +1,17 @@
-// The bar's context menu: Unicode typing and the system-wide shortcut on or
-// off, kept for the user, and the About and Close commands of the buttons.
+// The bar's context menu: Unicode typing, the system-wide shortcut and the
+// start with Windows on or off, kept for the user, and the About and Close
+// commands of the buttons.
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/StartWithWindows.h"
 #include "core/TypingSetting.h"
 
 void Tfm_Main::BuildMenu() {
   pmBar = new ui::TPopupMenu(this);
   mniTypeIntoEveryWindow = pmBar->Add(u"");
   mniShortcut = pmBar->Add(u"");
+  mniStartWithWindows = pmBar->Add(u"");
   pmBar->Add(u"-");
   mniAbout = pmBar->Add(u"");
   mniEnd = pmBar->Add(u"");
@@ -21,6 +24,7 @@ void Tfm_Main::BuildMenu() {
     mniTypeIntoEveryWindowClick(sender);
   };
   mniShortcut->OnClick = [this](ui::TObject* sender) { mniShortcutClick(sender); };
+  mniStartWithWindows->OnClick = [this](ui::TObject* sender) { mniStartWithWindowsClick(sender); };
   mniAbout->OnClick = [this](ui::TObject* sender) { mniAboutClick(sender); };
   mniEnd->OnClick = [this](ui::TObject* sender) { mniEndClick(sender); };
 }
@@ -29,6 +33,7 @@ void Tfm_Main::SetMenuTexts() {
   const TBarTexts& texts = BarTextsFor(barState.strLanguage);
   mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
+  mniStartWithWindows->SetCaption(std::u16string(texts.startWithWindows));
   mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
   mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
 }
@@ -47,6 +52,7 @@ void Tfm_Main::PopupBarMenu(ui::TPoint at) {
   if (FShortcutRefused) shortcut += texts.shortcutTaken;
   mniShortcut->SetCaption(shortcut);
   mniShortcut->SetChecked(FShortcutHeld);
+  mniStartWithWindows->SetChecked(ReadStartWithWindows(os_, os_.GetModuleFileNameW()));
   pmBar->Popup(at.X, at.Y);
 }
 

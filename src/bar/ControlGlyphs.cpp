@@ -80,32 +80,35 @@ static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSqu
               IsSquarePattern(kCapitalAndSmallA));
 
 // The three images of a square symbol side by side: normal, disabled, pressed.
-ui::TBitmap StripOf(std::span<const std::string_view> rows) {
+ui::TBitmap StripOf(std::span<const std::string_view> rows, ui::TColor symbol) {
+  const ui::TColor pressed = symbol == ui::clNavy ? kDarkGray : symbol;
+  // Silver with its lowest bit flipped when the symbol itself is silver.
+  const ui::TColor clear = symbol == kSilver ? kSilver ^ 1u : kSilver;
   const int size = static_cast<int>(rows.size());
   std::vector<ui::TColor> pixels;
   pixels.reserve(3 * rows.size() * rows.size());
   for (const std::string_view row : rows) {
-    for (const char c : row) pixels.push_back(c == '#' ? ui::clNavy : kSilver);
+    for (const char c : row) pixels.push_back(c == '#' ? symbol : clear);
     pixels.insert(pixels.end(), row.size(), ui::clWhite);
-    for (const char c : row) pixels.push_back(c == '#' ? kDarkGray : kSilver);
+    for (const char c : row) pixels.push_back(c == '#' ? pressed : clear);
   }
   return ui::TBitmap(3 * size, size, std::move(pixels));
 }
 
 }  // namespace
 
-ui::TBitmap AboutGlyph() {
-  return StripOf(kQuestionMark);
+ui::TBitmap AboutGlyph(ui::TColor symbol) {
+  return StripOf(kQuestionMark, symbol);
 }
 
-ui::TBitmap EndGlyph() {
-  return StripOf(kCross);
+ui::TBitmap EndGlyph(ui::TColor symbol) {
+  return StripOf(kCross, symbol);
 }
 
-ui::TBitmap MiniGlyph() {
-  return StripOf(kBar);
+ui::TBitmap MiniGlyph(ui::TColor symbol) {
+  return StripOf(kBar, symbol);
 }
 
-ui::TBitmap ChangeCaseGlyph() {
-  return StripOf(kCapitalAndSmallA);
+ui::TBitmap ChangeCaseGlyph(ui::TColor symbol) {
+  return StripOf(kCapitalAndSmallA, symbol);
 }

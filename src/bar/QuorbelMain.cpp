@@ -101,6 +101,15 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   lblHead->SetTransparent(false);
   lblHead->SetColor(ui::clActiveCaption);
 
+  for (ui::TLabel*& line : lblGroupLines) {
+    line = new ui::TLabel(this);
+    line->SetParent(this);
+    line->SetCaption(u"");
+    line->SetAutoSize(false);
+    line->SetTransparent(false);
+    line->SetVisible(false);
+  }
+
   btnChangeCase = NewControlButton(this);
   btnChangeCase->SetGlyph(ChangeCaseGlyph());
   btnChangeCase->SetLayout(ui::TButtonLayout::blGlyphRight);
@@ -114,6 +123,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   OnScaleChanged = [this](ui::TObject* sender) { FormScaleChanged(sender); };
   // Monitors removed or made smaller never leave the bar out of reach.
   OnDisplayChange = [this](ui::TObject* /*Sender*/) { BringOnScreen(); };
+  OnColoursChange = [this](ui::TObject* sender) { FormColoursChange(sender); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
   BuildMenu();
@@ -172,17 +182,14 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
+  ApplyPalette();
   ShowBarVertical();
 }
 
 void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
   Font().SetHeight(Scale().Px(kFontHeight));
   tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
-  if (barState.blnVertical) {
-    ShowBarVertical();
-  } else {
-    ShowBarHorizontal();
-  }
+  LayOutAgain();
   ResizeCells();
 }
 

@@ -14,7 +14,8 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u"Changer la casse (maj/min)",
                             u"Taper dans toutes les fenêtres",
                             u"Raccourci Win+Maj+Q",
-                            u" (pris par un autre programme)"};
+                            u" (pris par un autre programme)",
+                            u"Démarrer avec Windows"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Ridurre ",
                              u"A proposito di ",
@@ -22,7 +23,8 @@ constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Convertire in minusculo/maiuscolo",
                              u"Scrivere in tutte le finestre",
                              u"Scorciatoia Win+Maiusc+Q",
-                             u" (presa da un altro programma)"};
+                             u" (presa da un altro programma)",
+                             u"Avviare con Windows"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Minimizar ",
                              u"Acerca de ",
@@ -30,7 +32,8 @@ constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Convertir en mayúscula/minúscula",
                              u"Escribir en todas las ventanas",
                              u"Atajo Win+Mayús+Q",
-                             u" (ocupado por otro programa)"};
+                             u" (ocupado por otro programa)",
+                             u"Iniciar con Windows"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Minimize ",
                              u"About ",
@@ -38,7 +41,8 @@ constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Change case (lower/upper)",
                              u"Type into every window",
                              u"Shortcut Win+Shift+Q",
-                             u" (taken by another program)"};
+                             u" (taken by another program)",
+                             u"Start with Windows"};
 
 std::u16string Decimal(unsigned value) {
   std::u16string digits;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "bar/ControlGlyphs.h"
@@ -29,7 +28,7 @@ bool IsGrey(ui::TColor c) {
 
 struct GlyphCase {
   const char* button;
-  std::function<ui::TBitmap()> strip;
+  ui::TBitmap (*strip)(ui::TColor symbol);
   int imageSize;
 };
 
@@ -62,7 +61,7 @@ Symbol SymbolOf(const ui::TBitmap& strip, int size) {
 TEST(ControlGlyphs, EachStripHoldsNormalDisabledAndPressedImages) {
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const ui::TBitmap strip = c.strip();
+    const ui::TBitmap strip = c.strip(ui::clNavy);
     const int size = c.imageSize;
     ASSERT_EQ(strip.Width(), 3 * size);
     ASSERT_EQ(strip.Height(), size);
@@ -96,7 +95,7 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
   std::vector<std::vector<bool>> seen;
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const Symbol s = SymbolOf(c.strip(), c.imageSize);
+    const Symbol s = SymbolOf(c.strip(ui::clNavy), c.imageSize);
     ASSERT_LE(s.left, s.right) << "no symbol";
     const int right = c.imageSize - 1 - s.right;
     const int bottom = c.imageSize - 1 - s.bottom;
@@ -106,6 +105,28 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
     EXPECT_LE(std::abs(s.top - bottom), 1) << "top " << s.top << ", bottom " << bottom;
     EXPECT_EQ(std::ranges::count(seen, s.at), 0) << "the same symbol as another button";
     seen.push_back(s.at);
+  }
+}
+
+// In another colour the symbol keeps its shape in the normal and the pressed
+// image, and the clear colour stays apart from it, silver included.
+TEST(ControlGlyphs, ASymbolColourRecoloursTheSymbolAndKeepsTheClearColourApart) {
+  for (const GlyphCase& c : kGlyphs) {
+    const ui::TBitmap designed = c.strip(ui::clNavy);
+    for (const ui::TColor symbol : {0x0000FFFFu, kSilver}) {
+      SCOPED_TRACE(c.button);
+      const ui::TBitmap strip = c.strip(symbol);
+      const ui::TColor clear = strip.Pixel(0, strip.Height() - 1);
+      EXPECT_NE(clear, symbol);
+      for (int y = 0; y < c.imageSize; ++y) {
+        for (int x = 0; x < c.imageSize; ++x) {
+          const bool inSymbol = designed.Pixel(x, y) != kSilver;
+          EXPECT_EQ(strip.Pixel(x, y), inSymbol ? symbol : clear) << x << ", " << y;
+          EXPECT_EQ(strip.Pixel(2 * c.imageSize + x, y), inSymbol ? symbol : clear)
+              << x << ", " << y;
+        }
+      }
+    }
   }
 }
 
