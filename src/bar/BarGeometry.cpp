@@ -42,8 +42,8 @@ struct TBarMeasures {
 TBarMeasures CurrentMeasures(bool groupLines) {
   const int s = barState.bytButtonSize;
   const int r = RoundHalfEven(s / 3.0);
-  return {s, barState.bytColumnStep, barState.bytCellsPerLine, r, 2 * r + 4,
-          groupLines ? kGroupLineGap : 0};
+  return {s,         barState.bytColumnStep,        barState.bytCellsPerLine, r,
+          2 * r + 4, groupLines ? kGroupLineGap : 0};
 }
 
 // Offset of cell k along the bar: B + (k - 1) * S - floor(k / 2) * C, after

@@ -37,5 +37,6 @@ void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view lan
   }
   for (int k = kFirstFixedCaseCell; k <= kCellCount; ++k) cellTexts[k]->SetTag(1);
   // The other groups' characters keep the white they are built with.
-  for (int k = 1; k <= kCellGroupSize; ++k) cellTexts[k]->Font().SetColor(kGroupColours[0].character);
+  for (int k = 1; k <= kCellGroupSize; ++k)
+    cellTexts[k]->Font().SetColor(kGroupColours[0].character);
 }

@@ -59,8 +59,7 @@ bool ReadStartWithWindows(platform::IPlatform& os, std::u16string_view programPa
   if (!command || command->empty()) return false;
   const std::optional<std::u16string_view> path = PathIn(*command, programPath.size());
   if (!path || path->size() != programPath.size()) return false;
-  return os.CharUpperBuffW(std::u16string(*path)) ==
-         os.CharUpperBuffW(std::u16string(programPath));
+  return os.CharUpperBuffW(std::u16string(*path)) == os.CharUpperBuffW(std::u16string(programPath));
 }
 
 bool StoreStartWithWindows(platform::IPlatform& os, std::u16string_view programPath, bool on) {

@@ -21,8 +21,8 @@ constexpr TThemeColours kWhiteTheme{0x00FFFFFFu, 0x00000000u, 0x00800000u,
 // The colour indexes a theme sets, as Windows numbers them.
 void UseTheme(headless::SimPlatform& os, const TThemeColours& theme) {
   os.highContrast = true;
-  os.sysColors = {{5, theme.window},     {8, theme.windowText}, {13, theme.highlight},
-                  {14, theme.highlightText}, {15, theme.btnFace}, {18, theme.btnText}};
+  os.sysColors = {{5, theme.window},         {8, theme.windowText}, {13, theme.highlight},
+                  {14, theme.highlightText}, {15, theme.btnFace},   {18, theme.btnText}};
 }
 
 struct CellColours {
@@ -57,8 +57,8 @@ TEST(BarPalette, OffHighContrastTheDesignedColoursHoldWhateverTheSystemColours) 
                                 {ui::clRed, ui::clRed, ui::clWhite}};
   for (int g = 0; g < kCellGroupCount; ++g) {
     EXPECT_EQ(palette.cells[g], designed[g]) << "group " << g;
-    EXPECT_EQ(palette.focusedCells[g], (TCellLook{ui::clBlack, designed[g].ground,
-                                                  designed[g].character}))
+    EXPECT_EQ(palette.focusedCells[g],
+              (TCellLook{ui::clBlack, designed[g].ground, designed[g].character}))
         << "group " << g;
   }
   EXPECT_EQ(palette.bar, ui::clBtnFace);
@@ -118,9 +118,8 @@ TEST_F(BarFixture, ABarStartedInHighContrastDrawsWithTheThemeAndLinesBetweenTheG
     const ui::TRect after = barState.arrCellPanel[g * kCellGroupSize + 1]->BoundsRect();
     EXPECT_TRUE(line.Visible());
     EXPECT_EQ(line.Color(), kBlackTheme.windowText);
-    EXPECT_EQ(line.BoundsRect(),
-              (ui::TRect{barState.arrCellPanel[g * kCellGroupSize - 1]->Left(), before.Bottom,
-                         before.Right, after.Top}));
+    EXPECT_EQ(line.BoundsRect(), (ui::TRect{barState.arrCellPanel[g * kCellGroupSize - 1]->Left(),
+                                            before.Bottom, before.Right, after.Top}));
     EXPECT_EQ(after.Top - before.Bottom, 2);
   }
   const std::vector<ui::TRect> contrast = Layout(bar);
@@ -178,10 +177,9 @@ TEST_F(BarFixture, AChangeOfThemeWhileRunningIsFollowedAndLeavingItRestoresTheDe
   bar.DoColoursChange();
   bar.ShowBarVertical();
   for (int k = 1; k <= kCellCount; ++k) {
-    const CellColours expected =
-        k == cue ? CellColours{ui::clBlack, designedCells[k - 1].ground,
-                               designedCells[k - 1].character}
-                 : designedCells[k - 1];
+    const CellColours expected = k == cue ? CellColours{ui::clBlack, designedCells[k - 1].ground,
+                                                        designedCells[k - 1].character}
+                                          : designedCells[k - 1];
     EXPECT_EQ(ColoursOf(k), expected) << "cell " << k;
   }
   EXPECT_EQ(bar.Color(), ui::clBtnFace);

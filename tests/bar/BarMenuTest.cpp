@@ -50,9 +50,9 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   for (const auto& shown : backend.menusShown) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
-    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q",
-                                  u"Start with Windows", u"-",
-                                  u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
+    EXPECT_EQ(shown.items,
+              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Start with Windows",
+                     u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
   // The left and middle buttons on the body, and a cell's right press, which
@@ -80,12 +80,10 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
         u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
        {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Iniciar con Windows", u"-",
-        u"Acerca de Quorbel - Ruso",
-        u"Cerrar Quorbel - Ruso"}},
+        u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
        {u"Type into every window", u"Shortcut Win+Shift+Q", u"Start with Windows", u"-",
-        u"About Quorbel - Russian",
-        u"Close Quorbel - Russian"}},
+        u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));

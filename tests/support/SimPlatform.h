@@ -133,8 +133,7 @@ class SimPlatform : public platform::IPlatform {
                          std::u16string_view text) override;
   bool RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) override;
   // Stores a REG_SZ value with its null, as another program would.
-  void SetText(std::u16string_view subKey, std::u16string_view valueName,
-               std::u16string_view text);
+  void SetText(std::u16string_view subKey, std::u16string_view valueName, std::u16string_view text);
   std::optional<platform::RegistryValue> RegQueryClassesValue(
       std::u16string_view subKey, std::u16string_view valueName) override;
   // Stores text as a REG_SZ value under HKEY_CLASSES_ROOT, with its null.

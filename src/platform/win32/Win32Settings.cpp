@@ -79,7 +79,8 @@ bool Win32Platform::RegSetStringValue(std::u16string_view subKey, std::u16string
 
 bool Win32Platform::RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) {
   HKEY key = nullptr;
-  const LSTATUS opened = ::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, KEY_SET_VALUE, &key);
+  const LSTATUS opened =
+      ::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, KEY_SET_VALUE, &key);
   if (opened == ERROR_FILE_NOT_FOUND) return true;
   if (opened != ERROR_SUCCESS) return false;
   const LSTATUS status = ::RegDeleteValueW(key, Wide(valueName).c_str());
@@ -92,7 +93,8 @@ std::u16string Win32Platform::GetModuleFileNameW() {
   // says so only by filling the whole buffer.
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) return {path.begin(), path.begin() + length};
     if (path.size() >= 32768) return {};

@@ -156,9 +156,8 @@ TEST_F(StartWithWindowsFromNothing, TheItemWritesTheQuotedPathAndRemovesItAgain)
   ASSERT_TRUE(PickStartWithWindows());
   EXPECT_TRUE(PollUntil([&] { return HoldsOurs(); }, kReactionTimeout,
                         "the bar's quoted path as a REG_SZ Run value"))
-      << "the Run value holds "
-      << ToUtf8(StoredRunValue().value_or(RunValue{0, L"(nothing)"}).text) << ", not \""
-      << ToUtf8(program_) << "\"";
+      << "the Run value holds " << ToUtf8(StoredRunValue().value_or(RunValue{0, L"(nothing)"}).text)
+      << ", not \"" << ToUtf8(program_) << "\"";
 
   ASSERT_TRUE(x::Activate(bar_));
   ASSERT_TRUE(PickStartWithWindows());
