@@ -1,13 +1,15 @@
 // The bar in high contrast under Wine, read from the screen: every cell in
 // the theme's window colours, lines of the window-text colour between the
-// three groups, the buttons' symbols in the button-text colour, and a change
-// of the system colours followed while the bar runs.
+// three groups, the buttons' symbols in the button-text colour, and the
+// setting's change followed while the bar runs, both ways.
 //
 // Wine 8 keeps no high-contrast setting: SPI_SETHIGHCONTRAST fails with
 // ERROR_INVALID_SPI_VALUE and SPI_GETHIGHCONTRAST always answers off. The
-// layout host therefore takes the setting as on; the colours are the
-// system's, set here with SetSysColors, which also tells every window of
-// the change (WM_SYSCOLORCHANGE), as a change of theme does.
+// layout host therefore takes the setting as on while a file exists, and
+// the test sends the messages Windows sends when it changes. The colours
+// are the system's, set here with SetSysColors before the bar starts: Wine
+// tells other programs' windows of a later change but leaves them reading
+// the colours they had.
 
 #include <windows.h>
 
@@ -15,6 +17,8 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +46,6 @@ constexpr std::array<INT, 6> kElements{COLOR_WINDOW,        COLOR_WINDOWTEXT, CO
 using Theme = std::array<COLORREF, kElements.size()>;
 constexpr Theme kBlackTheme{RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 128, 255),
                             RGB(0, 0, 0), RGB(0, 0, 0),       RGB(255, 255, 0)};
-constexpr Theme kWhiteTheme{RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 128),
-                            RGB(255, 255, 255), RGB(240, 240, 240), RGB(128, 0, 128)};
 
 bool UseColours(const Theme& theme) {
   return SetSysColors(static_cast<int>(kElements.size()), kElements.data(), theme.data()) != FALSE;
@@ -64,7 +66,8 @@ std::optional<Seen> Look(HWND bar) {
   if (!s) return std::nullopt;
   const std::optional<inspect::ScreenCapture> shot = inspect::CaptureScreen(s->windowRect);
   if (!shot) return std::nullopt;
-  Seen seen{*shot};
+  Seen seen;
+  seen.shot = *shot;
   const POINT origin{s->clientOrigin.x - s->windowRect.left, s->clientOrigin.y - s->windowRect.top};
   const auto inCapture = [&](RECT r, POINT offset) {
     OffsetRect(&r, origin.x + offset.x, origin.y + offset.y);
@@ -105,8 +108,10 @@ class BarInHighContrast : public testing::Test {
   void SetUp() override {
     for (std::size_t i = 0; i < kElements.size(); ++i) saved_[i] = GetSysColor(kElements[i]);
     ASSERT_TRUE(UseColours(kBlackTheme));
-    host_.emplace(NextToThisProgram(L"quorbel_layout_host.exe"),
-                  std::vector<std::wstring>{L"--size", L"24", L"--high-contrast"});
+    std::ofstream(flag_).put('1');
+    host_.emplace(
+        NextToThisProgram(L"quorbel_layout_host.exe"),
+        std::vector<std::wstring>{L"--size", L"24", L"--high-contrast-while", flag_.wstring()});
     ASSERT_TRUE(host_->Started()) << host_->StartError();
     inspect::WindowFilter filter;
     filter.processId = host_->Id();
@@ -121,6 +126,7 @@ class BarInHighContrast : public testing::Test {
   }
   void TearDown() override {
     host_.reset();
+    std::filesystem::remove(flag_);
     EXPECT_TRUE(UseColours(saved_));
   }
 
@@ -158,6 +164,7 @@ class BarInHighContrast : public testing::Test {
     }
   }
 
+  const std::filesystem::path flag_ = NextToThisProgram(L"high-contrast-on");
   Theme saved_{};
   std::optional<LaunchedProcess> host_;
   HWND bar_ = nullptr;
@@ -178,13 +185,30 @@ TEST_F(BarInHighContrast, EveryPartTakesTheThemesColoursAndFollowsAChange) {
   }
   ASSERT_TRUE(inspect::SaveBmp(seen.shot, NextToThisProgram(L"bar-high-contrast.bmp")));
 
-  ASSERT_TRUE(UseColours(kWhiteTheme));
-  ASSERT_TRUE(WaitForCellsIn(kWhiteTheme, seen));
-  ExpectLinesIn(kWhiteTheme, seen);
-  for (int k = 1; k <= kCells; ++k) {
-    EXPECT_GT(CountIn(seen, seen.text[k], inspect::ToPixel(kWhiteTheme[1])), 0)
-        << "the character of cell " << k << " in the new window-text colour";
-  }
+  // High contrast goes: the designed colours come back and the lines go.
+  std::filesystem::remove(flag_);
+  SendMessageW(bar_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  const std::uint32_t designed[] = {0xFFFFFFu, 0x3232CDu, 0xFF0000u};
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        const std::optional<Seen> now = Look(bar_);
+        if (!now) return false;
+        seen = *now;
+        for (int k = 1; k <= kCells; ++k) {
+          const RECT& p = seen.panel[k];
+          if (seen.At({p.left + 1, p.top + 1}) != designed[(k - 1) / 12]) return false;
+        }
+        return true;
+      },
+      kReactionTimeout, "every cell in its designed colour"));
+  EXPECT_EQ(seen.panel[13].top, seen.panel[12].bottom);
+  EXPECT_EQ(seen.panel[25].top, seen.panel[24].bottom);
+
+  // And comes back with a change of colours.
+  std::ofstream(flag_).put('1');
+  SendMessageW(bar_, WM_SYSCOLORCHANGE, 0, 0);
+  ASSERT_TRUE(WaitForCellsIn(kBlackTheme, seen));
+  ExpectLinesIn(kBlackTheme, seen);
 }
 
 }  // namespace
