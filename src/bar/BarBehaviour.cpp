@@ -101,11 +101,13 @@ void Tfm_Main::btnMiniClick(ui::TObject* /*Sender*/) {
 }
 
 void Tfm_Main::AppActivate(ui::TObject* /*Sender*/) {
-  lblHead->SetColor(ui::clActiveCaption);
+  FHeadActive = true;
+  lblHead->SetColor(FPalette.headActive);
 }
 
 // The focus cue shows only while the bar has the keyboard.
 void Tfm_Main::AppDeactivate(ui::TObject* /*Sender*/) {
-  lblHead->SetColor(ui::clInactiveCaption);
+  FHeadActive = false;
+  lblHead->SetColor(FPalette.headInactive);
   HideFocusCue();
 }

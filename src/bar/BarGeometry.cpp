@@ -2,6 +2,7 @@
 
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "core/Quorbel.h"
 #include "ui/MulDiv.h"
 
 namespace {
@@ -23,24 +24,37 @@ constexpr std::uint32_t kKeepAllButCaption = 0xFF3FFFFFu;
 constexpr std::uint32_t kModalFrame = 0x00000080u;
 constexpr std::uint32_t kDialogFrame = 0x00400000u;
 
-// The measures every layout uses: S, C, N, R and B.
+// The lines between the groups of cells, when shown, are this thick and
+// lengthen the bar by their thickness each.
+constexpr int kGroupLineGap = 2;
+
+// The measures every layout uses: S, C, N, R and B, and G, the room each
+// line between two groups of cells takes (0 without lines).
 struct TBarMeasures {
   int S;
   int C;
   int N;
   int R;
   int B;
+  int G;
 };
 
-TBarMeasures CurrentMeasures() {
+TBarMeasures CurrentMeasures(bool groupLines) {
   const int s = barState.bytButtonSize;
   const int r = RoundHalfEven(s / 3.0);
-  return {s, barState.bytColumnStep, barState.bytCellsPerLine, r, 2 * r + 4};
+  return {s,         barState.bytColumnStep,        barState.bytCellsPerLine, r,
+          2 * r + 4, groupLines ? kGroupLineGap : 0};
 }
 
-// Offset of cell k along the bar: B + (k - 1) * S - floor(k / 2) * C.
+// Offset of cell k along the bar: B + (k - 1) * S - floor(k / 2) * C, after
+// the lines of the groups before its own.
 int CellOffsetAlongBar(const TBarMeasures& m, int k) {
-  return m.B + (k - 1) * m.S - (k / 2) * m.C;
+  return m.B + (k - 1) * m.S - (k / 2) * m.C + (k - 1) / kCellGroupSize * m.G;
+}
+
+// All the lines take along the bar.
+int GroupLinesLength(const TBarMeasures& m) {
+  return (kCellGroupCount - 1) * m.G;
 }
 
 // Offset of cell k across the bar: odd cells in the first column (or row),
@@ -89,12 +103,32 @@ void Tfm_Main::SetNewButtonSize(std::uint8_t bytNBSize) {
 
 void Tfm_Main::StepToPreset(std::uint8_t target) {
   SetNewButtonSize(target);
+  LayOutAgain();
+  ResizeCells();
+}
+
+void Tfm_Main::LayOutAgain() {
   if (barState.blnVertical) {
     ShowBarVertical();
   } else {
     ShowBarHorizontal();
   }
-  ResizeCells();
+}
+
+// Each line lies in the room left before the first cell of a group and
+// crosses both columns (or rows).
+void Tfm_Main::PlaceGroupLines(int lineGap) {
+  const TBarMeasures m = CurrentMeasures(lineGap != 0);
+  for (int g = 1; g < kCellGroupCount; ++g) {
+    const int along = CellOffsetAlongBar(m, g * kCellGroupSize + 1) - m.G;
+    ui::TLabel& line = *lblGroupLines[g - 1];
+    if (barState.blnVertical) {
+      SetScaledBounds(line, 1, along, m.S + m.C, m.G);
+    } else {
+      SetScaledBounds(line, along, 1, m.G, m.S + m.C);
+    }
+    line.SetVisible(lineGap != 0);
+  }
 }
 
 void Tfm_Main::IncreaseBarSize() {
@@ -128,7 +162,7 @@ void Tfm_Main::ReduceBarSize() {
 }
 
 void Tfm_Main::ResizeCells() {
-  const TBarMeasures m = CurrentMeasures();
+  const TBarMeasures m = CurrentMeasures(FPalette.groupLines);
   // At 96 dots per inch the character's font is h points, h = S less the
   // preset's shrink, which is the cell height MulDiv(h, 96, 72) in pixels;
   // at any other density the character keeps that share of its cell.
@@ -157,14 +191,15 @@ void Tfm_Main::CentreCellText(ui::TStaticText& text) {
 // per inch) and let the window's scale round each edge.
 void Tfm_Main::ShowBarVertical() {
   barState.blnVertical = true;
-  const TBarMeasures m = CurrentMeasures();
+  const TBarMeasures m = CurrentMeasures(FPalette.groupLines);
   const int breadth = m.S + m.C;
   const int head = 2 * m.R;
   SetScaledBounds(*lblHead, 1, 1, breadth, head);
   for (int k = 1; k <= kCellCount; ++k) {
     PlaceCell(*barState.arrCellPanel[k], CellRect(m, k, Scale()));
   }
-  const int miniTop = 1 + head + m.N * m.S + 5;
+  PlaceGroupLines(m.G);
+  const int miniTop = 1 + head + m.N * m.S + GroupLinesLength(m) + 5;
   const int caseTop = miniTop + head + 1;
   const int aboutTop = caseTop + m.S + 1;
   const int endTop = aboutTop + m.S + 1;
@@ -182,14 +217,15 @@ void Tfm_Main::ShowBarVertical() {
 
 void Tfm_Main::ShowBarHorizontal() {
   barState.blnVertical = false;
-  const TBarMeasures m = CurrentMeasures();
+  const TBarMeasures m = CurrentMeasures(FPalette.groupLines);
   const int breadth = m.S + m.C;
   const int head = 2 * m.R;
   SetScaledBounds(*lblHead, 1, 1, head, breadth);
   for (int k = 1; k <= kCellCount; ++k) {
     PlaceCell(*barState.arrCellPanel[k], CellRect(m, k, Scale()));
   }
-  const int miniLeft = 1 + head + m.N * m.S + 5;
+  PlaceGroupLines(m.G);
+  const int miniLeft = 1 + head + m.N * m.S + GroupLinesLength(m) + 5;
   const int caseLeft = miniLeft + head + 1;
   const int aboutLeft = caseLeft + m.S + 1;
   const int endLeft = aboutLeft + m.S + 1;

@@ -1,15 +1,17 @@
-// The bar's context menu: Unicode typing, the system-wide shortcut and
-// reopening where the bar was, on or off and kept for the user, and the About and Close commands of
-// the buttons.
+// The bar's context menu: Unicode typing, the system-wide shortcut, the
+// start with Windows and reopening where the bar was, on or off and kept
+// for the user, and the About and Close commands of the buttons.
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/StartWithWindows.h"
 #include "core/TypingSetting.h"
 
 void Tfm_Main::BuildMenu() {
   pmBar = new ui::TPopupMenu(this);
   mniTypeIntoEveryWindow = pmBar->Add(u"");
   mniShortcut = pmBar->Add(u"");
+  mniStartWithWindows = pmBar->Add(u"");
   mniReopenWhereItWas = pmBar->Add(u"");
   pmBar->Add(u"-");
   mniAbout = pmBar->Add(u"");
@@ -23,6 +25,7 @@ void Tfm_Main::BuildMenu() {
     mniTypeIntoEveryWindowClick(sender);
   };
   mniShortcut->OnClick = [this](ui::TObject* sender) { mniShortcutClick(sender); };
+  mniStartWithWindows->OnClick = [this](ui::TObject* sender) { mniStartWithWindowsClick(sender); };
   mniReopenWhereItWas->OnClick = [this](ui::TObject* sender) { mniReopenWhereItWasClick(sender); };
   mniAbout->OnClick = [this](ui::TObject* sender) { mniAboutClick(sender); };
   mniEnd->OnClick = [this](ui::TObject* sender) { mniEndClick(sender); };
@@ -32,6 +35,7 @@ void Tfm_Main::SetMenuTexts() {
   const TBarTexts& texts = BarTextsFor(barState.strLanguage);
   mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
+  mniStartWithWindows->SetCaption(std::u16string(texts.startWithWindows));
   mniReopenWhereItWas->SetCaption(std::u16string(texts.reopenWhereItWas));
   mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
   mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
@@ -51,6 +55,7 @@ void Tfm_Main::PopupBarMenu(ui::TPoint at) {
   if (FShortcutRefused) shortcut += texts.shortcutTaken;
   mniShortcut->SetCaption(shortcut);
   mniShortcut->SetChecked(FShortcutHeld);
+  mniStartWithWindows->SetChecked(ReadStartWithWindows(os_, os_.GetModuleFileNameW()));
   mniReopenWhereItWas->SetChecked(FReopenWhereItWas);
   pmBar->Popup(at.X, at.Y);
 }

@@ -84,11 +84,15 @@ static_assert(IsSquarePattern(kQuestionMark) && IsSquarePattern(kCross) && IsSqu
 // scale it covers the pixels between its scaled edges, so the symbol is
 // drawn anew at its scaled size rather than stretched, and two cells that
 // meet in the pattern still meet.
-ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& scale) {
+ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& scale,
+                    ui::TColor symbol) {
+  const ui::TColor pressed = symbol == ui::clNavy ? kDarkGray : symbol;
+  // Silver with its lowest bit flipped when the symbol itself is silver.
+  const ui::TColor clear = symbol == kSilver ? kSilver ^ 1u : kSilver;
   const int cells = static_cast<int>(rows.size());
   const int size = scale.Px(cells);
   const std::size_t width = 3 * static_cast<std::size_t>(size);
-  std::vector<ui::TColor> pixels(width * static_cast<std::size_t>(size), kSilver);
+  std::vector<ui::TColor> pixels(width * static_cast<std::size_t>(size), clear);
   const auto fill = [&](const ui::TRect& r, int offset, ui::TColor color) {
     for (int y = r.Top; y < r.Bottom; ++y) {
       for (int x = r.Left; x < r.Right; ++x) {
@@ -101,8 +105,8 @@ ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& sc
     for (int column = 0; column < cells; ++column) {
       if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != '#') continue;
       const ui::TRect cell = scale.Rect(column, row, 1, 1);
-      fill(cell, 0, ui::clNavy);
-      fill(cell, 2 * size, kDarkGray);
+      fill(cell, 0, symbol);
+      fill(cell, 2 * size, pressed);
     }
   }
   return ui::TBitmap(3 * size, size, std::move(pixels));
@@ -110,18 +114,18 @@ ui::TBitmap StripOf(std::span<const std::string_view> rows, const ui::TScale& sc
 
 }  // namespace
 
-ui::TBitmap AboutGlyph(const ui::TScale& scale) {
-  return StripOf(kQuestionMark, scale);
+ui::TBitmap AboutGlyph(const ui::TScale& scale, ui::TColor symbol) {
+  return StripOf(kQuestionMark, scale, symbol);
 }
 
-ui::TBitmap EndGlyph(const ui::TScale& scale) {
-  return StripOf(kCross, scale);
+ui::TBitmap EndGlyph(const ui::TScale& scale, ui::TColor symbol) {
+  return StripOf(kCross, scale, symbol);
 }
 
-ui::TBitmap MiniGlyph(const ui::TScale& scale) {
-  return StripOf(kBar, scale);
+ui::TBitmap MiniGlyph(const ui::TScale& scale, ui::TColor symbol) {
+  return StripOf(kBar, scale, symbol);
 }
 
-ui::TBitmap ChangeCaseGlyph(const ui::TScale& scale) {
-  return StripOf(kCapitalAndSmallA, scale);
+ui::TBitmap ChangeCaseGlyph(const ui::TScale& scale, ui::TColor symbol) {
+  return StripOf(kCapitalAndSmallA, scale, symbol);
 }

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kShortcutId = 1;
-// The cue: the cell's margin around its character turns black.
-constexpr ui::TColor kFocusCueColour = ui::clBlack;
 
 }  // namespace
 
@@ -86,14 +84,15 @@ void Tfm_Main::ShowFocusCue(int k) {
   if (FFocusedCell != 0 && FFocusedCell != k) HideFocusCue();
   FFocusedCell = k;
   FCueCell = k;
-  barState.arrCellPanel[k]->SetColor(kFocusCueColour);
+  // The palette says how the cue looks.
+  PaintCell(k, true);
 }
 
 void Tfm_Main::HideFocusCue() {
   if (FFocusedCell == 0) return;
   const int k = FFocusedCell;
   FFocusedCell = 0;
-  barState.arrCellPanel[k]->SetColor(barState.arrCellText[k]->Color());
+  PaintCell(k, false);
 }
 
 // The way of a click from the moment its timer fires: the character becomes

@@ -99,6 +99,15 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   lblHead->SetTransparent(false);
   lblHead->SetColor(ui::clActiveCaption);
 
+  for (ui::TLabel*& line : lblGroupLines) {
+    line = new ui::TLabel(this);
+    line->SetParent(this);
+    line->SetCaption(u"");
+    line->SetAutoSize(false);
+    line->SetTransparent(false);
+    line->SetVisible(false);
+  }
+
   btnChangeCase = NewControlButton(this);
   btnChangeCase->SetLayout(ui::TButtonLayout::blGlyphRight);
   btnChangeCase->SetCancel(true);
@@ -113,6 +122,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   OnScaleChanged = [this](ui::TObject* sender) { FormScaleChanged(sender); };
   // Monitors removed or made smaller never leave the bar out of reach.
   OnDisplayChange = [this](ui::TObject* /*Sender*/) { BringOnScreen(); };
+  OnColoursChange = [this](ui::TObject* sender) { FormColoursChange(sender); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
   BuildMenu();
@@ -172,27 +182,24 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
 
+  ApplyPalette();
   ShowBarVertical();
   if (FReopenWhereItWas) ReopenWhereItWas();
 }
 
-// The buttons' symbols are drawn at the bar's scale.
+// The buttons' symbols are drawn at the bar's scale, in the palette's colour.
 void Tfm_Main::DrawControlGlyphs() {
-  btnAbout->SetGlyph(AboutGlyph(Scale()));
-  btnEnd->SetGlyph(EndGlyph(Scale()));
-  btnMini->SetGlyph(MiniGlyph(Scale()));
-  btnChangeCase->SetGlyph(ChangeCaseGlyph(Scale()));
+  btnAbout->SetGlyph(AboutGlyph(Scale(), FPalette.glyph));
+  btnEnd->SetGlyph(EndGlyph(Scale(), FPalette.glyph));
+  btnMini->SetGlyph(MiniGlyph(Scale(), FPalette.glyph));
+  btnChangeCase->SetGlyph(ChangeCaseGlyph(Scale(), FPalette.glyph));
 }
 
 void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
   DrawControlGlyphs();
   Font().SetHeight(Scale().Px(kFontHeight));
   tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
-  if (barState.blnVertical) {
-    ShowBarVertical();
-  } else {
-    ShowBarHorizontal();
-  }
+  LayOutAgain();
   ResizeCells();
 }
 

@@ -2,6 +2,9 @@
 // and its behaviour.
 #pragma once
 
+#include <array>
+
+#include "bar/BarPalette.h"
 #include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -27,10 +30,13 @@ class Tfm_Main : public ui::TForm {
   ui::TStaticText* tx_x;
   ui::TLabel* lblHead;
   ui::TBitBtn* btnChangeCase;
+  // The lines between the three groups of cells, shown in high contrast.
+  std::array<ui::TLabel*, kCellGroupCount - 1> lblGroupLines;
   // The context menu of the bar's body.
   ui::TPopupMenu* pmBar;
   ui::TMenuItem* mniTypeIntoEveryWindow;
   ui::TMenuItem* mniShortcut;
+  ui::TMenuItem* mniStartWithWindows;
   ui::TMenuItem* mniReopenWhereItWas;
   ui::TMenuItem* mniAbout;
   ui::TMenuItem* mniEnd;
@@ -77,11 +83,19 @@ class Tfm_Main : public ui::TForm {
   bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
   void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
   void mniShortcutClick(ui::TObject* Sender);
+  // Starting with Windows: the item shows what the user's Run key holds for
+  // this copy of the program and writes or removes it.
+  void mniStartWithWindowsClick(ui::TObject* Sender);
   // "Reopen where it was": with it on, the bar keeps its place, orientation
   // and size when it ends and takes them again at the next start.
   void mniReopenWhereItWasClick(ui::TObject* Sender);
   // The cell under the focus cue; 0 while none shows.
   int FocusedCell() const { return FFocusedCell; }
+
+  // Colours: the designed ones, or the user's high-contrast theme, taken
+  // again whenever the system's colours change.
+  void FormColoursChange(ui::TObject* Sender);
+  const TBarPalette& Palette() const { return FPalette; }
 
   // The character cells and the change-case button.
   void tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,
@@ -145,6 +159,14 @@ class Tfm_Main : public ui::TForm {
   std::u16string AnsiLowerCase(const std::u16string& text);
   // Applies a preset and lays the bar out again in its orientation.
   void StepToPreset(std::uint8_t target);
+  // Lays the bar out again in its orientation.
+  void LayOutAgain();
+  // Reads the colour scheme and paints every part of the bar by it.
+  void ApplyPalette();
+  // Gives cell k its colours, with or without the focus cue.
+  void PaintCell(int k, bool focused);
+  // Places the lines between the groups of cells for a layout.
+  void PlaceGroupLines(int lineGap);
 
   platform::IPlatform& os_;
   platform::IOleSystem& ole_;
@@ -163,6 +185,9 @@ class Tfm_Main : public ui::TForm {
   bool FShortcutRefused = false;
   // Whether the bar keeps its place for the next start.
   bool FReopenWhereItWas = false;
+  // The colours in use, and whether the head strip shows the program active.
+  TBarPalette FPalette = ChooseBarPalette({});
+  bool FHeadActive = true;
 };
 
 // x + 0.5 truncated toward zero.

@@ -15,6 +15,7 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u"Taper dans toutes les fenêtres",
                             u"Raccourci Win+Maj+Q",
                             u" (pris par un autre programme)",
+                            u"Démarrer avec Windows",
                             u"Rouvrir là où elle était"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Ridurre ",
@@ -24,6 +25,7 @@ constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Scrivere in tutte le finestre",
                              u"Scorciatoia Win+Maiusc+Q",
                              u" (presa da un altro programma)",
+                             u"Avviare con Windows",
                              u"Riaprire dove era"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Minimizar ",
@@ -33,6 +35,7 @@ constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Escribir en todas las ventanas",
                              u"Atajo Win+Mayús+Q",
                              u" (ocupado por otro programa)",
+                             u"Iniciar con Windows",
                              u"Reabrir donde estaba"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Minimize ",
@@ -42,6 +45,7 @@ constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Type into every window",
                              u"Shortcut Win+Shift+Q",
                              u" (taken by another program)",
+                             u"Start with Windows",
                              u"Reopen where it was"};
 
 std::u16string Decimal(unsigned value) {

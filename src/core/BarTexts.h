@@ -16,6 +16,8 @@ struct TBarTexts {
   // adds while another program holds the shortcut.
   std::u16string_view shortcut;
   std::u16string_view shortcutTaken;
+  // The item that makes the program start with Windows or not.
+  std::u16string_view startWithWindows;
   // The item that makes the bar reopen where it was, as it was.
   std::u16string_view reopenWhereItWas;
 };

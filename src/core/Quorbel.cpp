@@ -8,11 +8,15 @@ namespace {
 constexpr std::u16string_view kEditionCharacters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя«»—";
 static_assert(kEditionCharacters.size() == kCellCount);
 
-constexpr ui::TColor kGroupTwoColour = 0x00CD3232u;
-constexpr int kGroupSize = 12;
+constexpr TEditionColours kGroupColours[kCellGroupCount] = {
+    {ui::clWhite, ui::clBlack}, {0x00CD3232u, ui::clWhite}, {ui::clRed, ui::clWhite}};
 constexpr int kFirstFixedCaseCell = 34;
 
 }  // namespace
+
+TEditionColours EditionGroupColours(int group) {
+  return kGroupColours[group];
+}
 
 std::u16string_view EditionTitle(std::u16string_view languageCode) {
   return SelectByLanguage<std::u16string_view>(languageCode, u"Quorbel - Russe", u"Quorbel - Russo",
@@ -24,13 +28,15 @@ void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view lan
   barState.strTitle = EditionTitle(languageCode);
   application.SetTitle(barState.strTitle);
 
-  for (int k = 1; k <= kGroupSize; ++k) cellTexts[k]->SetColor(ui::clWhite);
-  for (int k = kGroupSize + 1; k <= 2 * kGroupSize; ++k) cellTexts[k]->SetColor(kGroupTwoColour);
-  for (int k = 2 * kGroupSize + 1; k <= kCellCount; ++k) cellTexts[k]->SetColor(ui::clRed);
+  for (int k = 1; k <= kCellCount; ++k) {
+    cellTexts[k]->SetColor(kGroupColours[(k - 1) / kCellGroupSize].ground);
+  }
 
   for (int k = 1; k <= kCellCount; ++k) {
     cellTexts[k]->SetCaption(std::u16string(1, kEditionCharacters[k - 1]));
   }
   for (int k = kFirstFixedCaseCell; k <= kCellCount; ++k) cellTexts[k]->SetTag(1);
-  for (int k = 1; k <= kGroupSize; ++k) cellTexts[k]->Font().SetColor(ui::clBlack);
+  // The other groups' characters keep the white they are built with.
+  for (int k = 1; k <= kCellGroupSize; ++k)
+    cellTexts[k]->Font().SetColor(kGroupColours[0].character);
 }

@@ -10,6 +10,18 @@
 
 using TCellTexts = std::array<ui::TStaticText*, kCellCount + 1>;
 
+// The cells come in three colour groups of 12: 1 to 12, 13 to 24, 25 to 36.
+inline constexpr int kCellGroupCount = 3;
+inline constexpr int kCellGroupSize = kCellCount / kCellGroupCount;
+
+// The designed colours of group g (0 to 2): the cells' ground and their
+// characters.
+struct TEditionColours {
+  ui::TColor ground;
+  ui::TColor character;
+};
+TEditionColours EditionGroupColours(int group);
+
 // The edition's title in the interface language (exact "fr", "it", "es",
 // otherwise English).
 std::u16string_view EditionTitle(std::u16string_view languageCode);

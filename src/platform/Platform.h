@@ -192,6 +192,12 @@ class IPlatform {
                                                         std::u16string_view valueName) = 0;
   virtual bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                                 std::uint32_t value) = 0;
+  // Stores a REG_SZ holding `text` and its terminating null, creating the key
+  // when needed; removes a value, which works too when it is not there. Both
+  // say whether that worked.
+  virtual bool RegSetStringValue(std::u16string_view subKey, std::u16string_view valueName,
+                                 std::u16string_view text) = 0;
+  virtual bool RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) = 0;
   // The same reading under HKEY_CLASSES_ROOT, where the classes and ProgIDs
   // of COM servers are registered.
   virtual std::optional<RegistryValue> RegQueryClassesValue(std::u16string_view subKey,
@@ -215,6 +221,13 @@ class IPlatform {
 
   // The command line the process was started with, the program's name first.
   virtual std::u16string GetCommandLineW() = 0;
+  // The full path of the program's own file; empty when it cannot be had.
+  virtual std::u16string GetModuleFileNameW() = 0;
+
+  // Whether the user's high-contrast theme is on (SPI_GETHIGHCONTRAST), and
+  // a system colour (GetSysColor) as $00BBGGRR.
+  virtual bool HighContrastOn() = 0;
+  virtual ui::TColor GetSysColor(int index) = 0;
 
   // Automation: the object of a ProgID (in-process or local server), asked
   // for IDispatch; and VarI4FromStr under the user's default locale. Both

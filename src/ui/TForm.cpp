@@ -78,6 +78,10 @@ void TForm::DoDisplayChange() {
   if (OnDisplayChange) OnDisplayChange(this);
 }
 
+void TForm::DoColoursChange() {
+  if (OnColoursChange) OnColoursChange(this);
+}
+
 void TForm::BringOnScreen() {
   const TRect r =
       BroughtOnScreen(BoundsRect(), Backend().WorkAreas(), Backend().WorkAreaFor(BoundsRect()));

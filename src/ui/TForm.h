@@ -69,6 +69,9 @@ class TForm : public TWinControl {
   // Called by the peer when monitors or their work areas changed; fires
   // OnDisplayChange.
   void DoDisplayChange();
+  // Called by the peer when the system's colours or its high-contrast
+  // setting changed; fires OnColoursChange.
+  void DoColoursChange();
   // Brings the form back into the nearest monitor's work area when it lies
   // wholly or mostly outside every work area.
   void BringOnScreen();
@@ -132,6 +135,7 @@ class TForm : public TWinControl {
   TCloseEvent OnClose;
   TNotifyEvent OnScaleChanged;
   TNotifyEvent OnDisplayChange;
+  TNotifyEvent OnColoursChange;
 
  private:
   // Fires OnClose; the action starts as caHide.

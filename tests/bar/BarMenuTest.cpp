@@ -2,9 +2,11 @@
 // Unicode typing to turn on and off, and About and Close as the buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/StartWithWindows.h"
 #include "core/TypingSetting.h"
 #include "support/BarFixture.h"
 
@@ -15,9 +17,10 @@ using Items = std::vector<std::u16string>;
 
 constexpr int kTypeIntoEveryWindow = 0;
 constexpr int kShortcut = 1;
-constexpr int kLine = 3;
-constexpr int kAbout = 4;
-constexpr int kClose = 5;
+constexpr int kStartWithWindows = 2;
+constexpr int kLine = 4;
+constexpr int kAbout = 5;
+constexpr int kClose = 6;
 
 class BarMenu : public BarFixture {
  protected:
@@ -48,7 +51,8 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
     EXPECT_EQ(shown.items,
-              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Reopen where it was",
+              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Start with Windows",
+                     u"Reopen where it was",
                      u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
@@ -70,16 +74,16 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
   };
   const Case cases[] = {
       {u"Français (France)",
-       {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"Rouvrir là où elle était",
-        u"-", u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
+       {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"Démarrer avec Windows",
+        u"Rouvrir là où elle était", u"-", u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
       {u"Italiano",
-       {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"Riaprire dove era", u"-",
-        u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
+       {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"Avviare con Windows",
+        u"Riaprire dove era", u"-", u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
-       {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Reabrir donde estaba", u"-",
-        u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
+       {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Iniciar con Windows",
+        u"Reabrir donde estaba", u"-", u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
-       {u"Type into every window", u"Shortcut Win+Shift+Q", u"Reopen where it was", u"-",
+       {u"Type into every window", u"Shortcut Win+Shift+Q", u"Start with Windows", u"Reopen where it was", u"-",
         u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
@@ -143,6 +147,84 @@ TEST_F(BarMenu, AChoiceThatCannotBeStoredStillHoldsForTheRun) {
   EXPECT_EQ(os.registryWrites, 1);
   EXPECT_TRUE(os.registry.empty());
   EXPECT_FALSE(application->Terminated());
+}
+
+// The item's state at each showing of the menu, and what a pick leaves in
+// the Run value, from each value the user may have.
+TEST_F(BarMenu, StartWithWindowsShowsAndTogglesWhatTheRunValueHoldsForThisCopy) {
+  const std::u16string runPath = headless::SimPlatform::RegistryPath(kRunKey, kRunValue);
+  const std::u16string ours = u"\"C:\\Program Files\\Quorbel\\quorbel.exe\"";
+  struct Case {
+    const char* what;
+    std::optional<std::u16string> before;
+    std::u16string shown;
+    std::optional<std::u16string> after;
+  };
+  const Case cases[] = {
+      {"no value", std::nullopt, u"Start with Windows", ours},
+      {"this copy's value", ours, u"[x] Start with Windows", std::nullopt},
+      {"this copy's, in other letters", u"c:\\program files\\quorbel\\QUORBEL.exe /unicode",
+       u"[x] Start with Windows", std::nullopt},
+      {"another copy's value", u"\"D:\\Old\\quorbel.exe\"", u"Start with Windows", ours},
+      {"an empty value", u"", u"Start with Windows", ours},
+  };
+  StartShown();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    os.registry.erase(runPath);
+    if (c.before) os.SetText(kRunKey, kRunValue, *c.before);
+    RightPressOnTheHead(kStartWithWindows);
+    EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], c.shown);
+    if (c.after) {
+      ASSERT_TRUE(os.registry.contains(runPath));
+      EXPECT_EQ(os.registry.at(runPath).type, platform::kRegSz);
+      EXPECT_TRUE(ReadStartWithWindows(os, os.moduleFileName));
+      RightPressOnTheHead(-1);
+      EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"[x] Start with Windows");
+    } else {
+      EXPECT_FALSE(os.registry.contains(runPath));
+      RightPressOnTheHead(-1);
+      EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"Start with Windows");
+    }
+  }
+}
+
+TEST_F(BarMenu, StartWithWindowsReadsAMalformedValueAsOffAndReplacesIt) {
+  const std::u16string runPath = headless::SimPlatform::RegistryPath(kRunKey, kRunValue);
+  // This copy's path as a number and without its closing null.
+  const platform::RegistryValue malformed[] = {
+      {platform::kRegDword, {1, 0, 0, 0}},
+      {platform::kRegSz, {u8'"', 0, u8'C', 0}},
+  };
+  StartShown();
+  for (const platform::RegistryValue& value : malformed) {
+    os.registry[runPath] = value;
+    RightPressOnTheHead(kStartWithWindows);
+    EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"Start with Windows");
+    EXPECT_TRUE(ReadStartWithWindows(os, os.moduleFileName));
+  }
+}
+
+TEST_F(BarMenu, AStartWithWindowsWriteThatFailsChangesNothingAndTheItemSaysSo) {
+  const std::u16string runPath = headless::SimPlatform::RegistryPath(kRunKey, kRunValue);
+  StartShown();
+  os.registryWritable = false;
+  RightPressOnTheHead(kStartWithWindows);
+  EXPECT_EQ(os.registryWrites, 1);
+  EXPECT_FALSE(os.registry.contains(runPath));
+  RightPressOnTheHead(-1);
+  EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"Start with Windows");
+
+  os.registryWritable = true;
+  RightPressOnTheHead(kStartWithWindows);
+  os.registryWritable = false;
+  RightPressOnTheHead(kStartWithWindows);
+  EXPECT_TRUE(ReadStartWithWindows(os, os.moduleFileName));
+  RightPressOnTheHead(-1);
+  EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"[x] Start with Windows");
+  // The other settings stay as they were.
+  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_EQ(backend.menusShown.back().items[kShortcut], u"[x] Shortcut Win+Shift+Q");
 }
 
 TEST_F(BarMenu, AboutAndCloseDoWhatTheButtonsDoEvenAfterASpace) {

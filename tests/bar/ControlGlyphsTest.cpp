@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +32,7 @@ bool IsGrey(ui::TColor c) {
 
 struct GlyphCase {
   const char* button;
-  std::function<ui::TBitmap(const ui::TScale&)> strip;
+  ui::TBitmap (*strip)(const ui::TScale& scale, ui::TColor symbol);
   int imageSize;
 };
 
@@ -66,7 +65,7 @@ Symbol SymbolOf(const ui::TBitmap& strip, int size) {
 TEST(ControlGlyphs, EachStripHoldsNormalDisabledAndPressedImages) {
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const ui::TBitmap strip = c.strip(ui::TScale());
+    const ui::TBitmap strip = c.strip(ui::TScale(), ui::clNavy);
     const int size = c.imageSize;
     ASSERT_EQ(strip.Width(), 3 * size);
     ASSERT_EQ(strip.Height(), size);
@@ -100,7 +99,7 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
   std::vector<std::vector<bool>> seen;
   for (const GlyphCase& c : kGlyphs) {
     SCOPED_TRACE(c.button);
-    const Symbol s = SymbolOf(c.strip(ui::TScale()), c.imageSize);
+    const Symbol s = SymbolOf(c.strip(ui::TScale(), ui::clNavy), c.imageSize);
     ASSERT_LE(s.left, s.right) << "no symbol";
     const int right = c.imageSize - 1 - s.right;
     const int bottom = c.imageSize - 1 - s.bottom;
@@ -116,7 +115,7 @@ TEST(ControlGlyphs, SymbolsAreCentredAndDistinct) {
 // The designed symbols, pixel for pixel: 'N' navy, '.' silver.
 struct DesignedGlyph {
   const char* button;
-  std::function<ui::TBitmap(const ui::TScale&)> strip;
+  ui::TBitmap (*strip)(const ui::TScale& scale, ui::TColor symbol);
   std::vector<std::string> rows;
 };
 
@@ -174,7 +173,7 @@ const DesignedGlyph kDesigned[] = {
 TEST(ControlGlyphs, AtTheDesignDensityEachImageIsTheDesignedPattern) {
   for (const DesignedGlyph& g : kDesigned) {
     SCOPED_TRACE(g.button);
-    const ui::TBitmap strip = g.strip(ui::TScale(96));
+    const ui::TBitmap strip = g.strip(ui::TScale(96), ui::clNavy);
     const int size = static_cast<int>(g.rows.size());
     ASSERT_EQ(strip.Width(), 3 * size);
     ASSERT_EQ(strip.Height(), size);
@@ -197,18 +196,18 @@ TEST(ControlGlyphs, AtOtherDensitiesTheSymbolsAreDrawnAtTheirScaledSize) {
     const ui::TScale scale(ppi);
     for (const GlyphCase& c : kGlyphs) {
       SCOPED_TRACE(testing::Message() << c.button << " at " << ppi);
-      const ui::TBitmap strip = c.strip(scale);
+      const ui::TBitmap strip = c.strip(scale, ui::clNavy);
       const int size = scale.Px(c.imageSize);
       ASSERT_EQ(strip.Width(), 3 * size);
       ASSERT_EQ(strip.Height(), size);
-      EXPECT_EQ(strip, headless::DrawnAtScale(c.strip(ui::TScale()), scale, 3));
+      EXPECT_EQ(strip, headless::DrawnAtScale(c.strip(ui::TScale(), ui::clNavy), scale, 3));
       EXPECT_EQ(strip.Pixel(0, size - 1), kSilver) << "the transparent colour";
     }
   }
   // The question mark's dot: 2 x 2 at 96, 3 x 3 at 144, 4 x 4 at 192.
   for (const auto& [ppi, edge] : {std::pair{96, 2}, {144, 3}, {192, 4}}) {
     const ui::TScale scale(ppi);
-    const ui::TBitmap strip = AboutGlyph(scale);
+    const ui::TBitmap strip = AboutGlyph(scale, ui::clNavy);
     const ui::TRect dot = scale.Rect(5, 9, 2, 2);
     EXPECT_EQ(dot.Width(), edge);
     EXPECT_EQ(dot.Height(), edge);
@@ -217,6 +216,28 @@ TEST(ControlGlyphs, AtOtherDensitiesTheSymbolsAreDrawnAtTheirScaledSize) {
         const bool inside = x >= dot.Left && x < dot.Right && y >= dot.Top && y < dot.Bottom;
         EXPECT_EQ(strip.Pixel(x, y), inside ? ui::clNavy : kSilver)
             << "(" << x << ", " << y << ") at " << ppi;
+      }
+    }
+  }
+}
+
+// In another colour the symbol keeps its shape in the normal and the pressed
+// image, and the clear colour stays apart from it, silver included.
+TEST(ControlGlyphs, ASymbolColourRecoloursTheSymbolAndKeepsTheClearColourApart) {
+  for (const GlyphCase& c : kGlyphs) {
+    const ui::TBitmap designed = c.strip(ui::TScale(), ui::clNavy);
+    for (const ui::TColor symbol : {0x0000FFFFu, kSilver}) {
+      SCOPED_TRACE(c.button);
+      const ui::TBitmap strip = c.strip(ui::TScale(), symbol);
+      const ui::TColor clear = strip.Pixel(0, strip.Height() - 1);
+      EXPECT_NE(clear, symbol);
+      for (int y = 0; y < c.imageSize; ++y) {
+        for (int x = 0; x < c.imageSize; ++x) {
+          const bool inSymbol = designed.Pixel(x, y) != kSilver;
+          EXPECT_EQ(strip.Pixel(x, y), inSymbol ? symbol : clear) << x << ", " << y;
+          EXPECT_EQ(strip.Pixel(2 * c.imageSize + x, y), inSymbol ? symbol : clear)
+              << x << ", " << y;
+        }
       }
     }
   }

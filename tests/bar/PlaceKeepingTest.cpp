@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kReopenWhereItWas = 2;
+constexpr int kReopenWhereItWas = 3;
 
 // The main monitor with its taskbar below and one of 1024 x 768 to its left.
 const std::vector<ui::TRect> kTwoMonitors{{0, 0, 1280, 994}, {-1024, 0, 0, 738}};

@@ -77,6 +77,8 @@ registry_traces() {
     grep -iE "quorbel|$product_code|$(packed "$product_code")|$(packed "$upgrade_code")" || true
 }
 reg_value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+# reg_type KEY NAME: the type of a registry value (REG_SZ ...), empty when absent.
+reg_type() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *\(REG_[A-Z_]*\).*/\1/p"; }
 
 # uninstall_entry CODE: the entry of the list of installed programs, as
 # VALUE=DATA lines, none where there is no entry. A 32-bit package's entry is
@@ -219,6 +221,9 @@ for arch in "${archs[@]}"; do
   installed='C:\users\'"$user"'\AppData\Local\Programs\Quorbel\quorbel.exe'
   run_value=$(reg_value "$run_key" Quorbel)
   [ "$run_value" = "\"$installed\"" ] || fail "$label: the Run value is '$run_value', not \"$installed\""
+  # The type the bar's menu item writes and reads as its own.
+  run_type=$(reg_type "$run_key" Quorbel)
+  [ "$run_type" = REG_SZ ] || fail "$label: the Run value is a '$run_type', not a REG_SZ"
 
   # The installed program types я into Notepad.
   if QUORBEL_E2E_PRODUCT=$installed QUORBEL_E2E_TIME_SCALE=$([ $arch = win32 ] && echo 20 || echo 1) \

@@ -178,6 +178,41 @@ bool SimPlatform::RegSetDwordValue(std::u16string_view subKey, std::u16string_vi
   return true;
 }
 
+namespace {
+
+// UTF-16 text and its null, as REG_SZ holds it.
+std::vector<std::uint8_t> StringBytes(std::u16string_view text) {
+  std::vector<std::uint8_t> bytes;
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  bytes.insert(bytes.end(), {0, 0});
+  return bytes;
+}
+
+}  // namespace
+
+bool SimPlatform::RegSetStringValue(std::u16string_view subKey, std::u16string_view valueName,
+                                    std::u16string_view text) {
+  ++registryWrites;
+  if (!registryWritable) return false;
+  SetText(subKey, valueName, text);
+  return true;
+}
+
+bool SimPlatform::RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) {
+  ++registryWrites;
+  if (!registryWritable) return false;
+  registry.erase(RegistryPath(subKey, valueName));
+  return true;
+}
+
+void SimPlatform::SetText(std::u16string_view subKey, std::u16string_view valueName,
+                          std::u16string_view text) {
+  registry[RegistryPath(subKey, valueName)] = {platform::kRegSz, StringBytes(text)};
+}
+
 std::optional<platform::RegistryValue> SimPlatform::RegQueryClassesValue(
     std::u16string_view subKey, std::u16string_view valueName) {
   const auto it = classes.find(RegistryPath(subKey, valueName));
@@ -186,13 +221,7 @@ std::optional<platform::RegistryValue> SimPlatform::RegQueryClassesValue(
 }
 
 void SimPlatform::SetClassesText(std::u16string_view subKey, std::u16string_view text) {
-  std::vector<std::uint8_t> bytes;
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  bytes.insert(bytes.end(), {0, 0});
-  classes[RegistryPath(subKey, u"")] = {platform::kRegSz, bytes};
+  classes[RegistryPath(subKey, u"")] = {platform::kRegSz, StringBytes(text)};
 }
 
 namespace {

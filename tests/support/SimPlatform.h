@@ -57,6 +57,12 @@ class SimPlatform : public platform::IPlatform {
   bool registryWritable = true;
   int registryWrites = 0;
   std::u16string commandLine = u"quorbel.exe";
+  // The program's own file.
+  std::u16string moduleFileName = u"C:\\Program Files\\Quorbel\\quorbel.exe";
+  // The colour theme: high contrast on or off, and the system colours by
+  // index (0 for an index not set).
+  bool highContrast = false;
+  std::map<int, ui::TColor> sysColors;
   // HKEY_CLASSES_ROOT, by "key\\name" as above; the default value's name is
   // empty.
   std::map<std::u16string, platform::RegistryValue> classes;
@@ -123,6 +129,11 @@ class SimPlatform : public platform::IPlatform {
                                                           std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                         std::uint32_t value) override;
+  bool RegSetStringValue(std::u16string_view subKey, std::u16string_view valueName,
+                         std::u16string_view text) override;
+  bool RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) override;
+  // Stores a REG_SZ value with its null, as another program would.
+  void SetText(std::u16string_view subKey, std::u16string_view valueName, std::u16string_view text);
   std::optional<platform::RegistryValue> RegQueryClassesValue(
       std::u16string_view subKey, std::u16string_view valueName) override;
   // Stores text as a REG_SZ value under HKEY_CLASSES_ROOT, with its null.
@@ -138,6 +149,12 @@ class SimPlatform : public platform::IPlatform {
     return true;
   }
   std::u16string GetCommandLineW() override { return commandLine; }
+  std::u16string GetModuleFileNameW() override { return moduleFileName; }
+  bool HighContrastOn() override { return highContrast; }
+  ui::TColor GetSysColor(int index) override {
+    const auto it = sysColors.find(index);
+    return it == sysColors.end() ? 0 : it->second;
+  }
   static std::u16string RegistryPath(std::u16string_view subKey, std::u16string_view valueName);
 
   std::unique_ptr<platform::IAutomationObject> CreateOleObject(

@@ -47,6 +47,9 @@ class Win32Platform : public IPlatform {
                                                     std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,
                         std::uint32_t value) override;
+  bool RegSetStringValue(std::u16string_view subKey, std::u16string_view valueName,
+                         std::u16string_view text) override;
+  bool RegDeleteValueW(std::u16string_view subKey, std::u16string_view valueName) override;
   bool RegisterHotKey(HWND window, int id, std::uint32_t modifiers, std::uint32_t key) override;
   bool UnregisterHotKey(HWND window, int id) override;
   bool ClaimSessionInstance() override;
@@ -54,6 +57,9 @@ class Win32Platform : public IPlatform {
   HWND FindInstanceWindow() override;
   bool HandToInstance(HWND window, std::u16string_view commandLine) override;
   std::u16string GetCommandLineW() override;
+  std::u16string GetModuleFileNameW() override;
+  bool HighContrastOn() override;
+  ui::TColor GetSysColor(int index) override;
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
   std::unique_ptr<IBackgroundTask> StartBackgroundTask(std::int32_t (*work)(IPlatform&)) override;

@@ -92,6 +92,12 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
       if (kind_ == TControlKind::Form && wParam == SPI_SETWORKAREA) {
         static_cast<TForm&>(control_).DoDisplayChange();
       }
+      if (kind_ == TControlKind::Form && wParam == SPI_SETHIGHCONTRAST) {
+        static_cast<TForm&>(control_).DoColoursChange();
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+      if (kind_ == TControlKind::Form) static_cast<TForm&>(control_).DoColoursChange();
       break;
     case kWmDpiChanged:
       if (kind_ != TControlKind::Form) break;

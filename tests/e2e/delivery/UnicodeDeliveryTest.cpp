@@ -153,9 +153,9 @@ class UnicodeBar : public DeliveryBar {
     return shown;
   }
 
-  // Clicks the menu's first item (the mode) or its last (Close): three
-  // items and a line, the first and last an eighth of the height or more
-  // from the menu's ends.
+  // Clicks the menu's first item (the mode) or its last (Close): with up to
+  // seven items and a line, an eighth of the height from the menu's ends lies
+  // within the first and the last item.
   static testing::AssertionResult PickFirst(const RECT& menu) {
     return x::Click({(menu.left + menu.right) / 2, menu.top + (menu.bottom - menu.top) / 8});
   }

@@ -2,8 +2,10 @@
 // orientation applied before the message loop starts, so that tests can look
 // at every layout of the real window.
 //
-//   quorbel_layout_host --size N [--horizontal]
-//       shows that layout until the process is ended.
+//   quorbel_layout_host --size N [--horizontal] [--high-contrast-while FILE]
+//       shows that layout until the process is ended. Wine 8 keeps no
+//       high-contrast setting: with --high-contrast-while the bar takes it
+//       as on while FILE exists, and the system colours as they are.
 //   quorbel_layout_host --tour DIR
 //       shows the presets 18, 24, 30 and 36, each vertical then horizontal.
 //       For layout i (from 1) it writes DIR/ready-i holding
@@ -61,6 +63,17 @@ void Apply(const Layout& layout) {
   fm_Main->Refresh();
 }
 
+// Windows as it is, but with the high-contrast setting on while a file
+// exists.
+class HighContrastPlatform final : public platform::win32::Win32Platform {
+ public:
+  explicit HighContrastPlatform(std::filesystem::path flag) : flag_(std::move(flag)) {}
+  bool HighContrastOn() override { return std::filesystem::exists(flag_); }
+
+ private:
+  std::filesystem::path flag_;
+};
+
 // Steps through the tour, one layout per handshake with the caller.
 class Tour {
  public:
@@ -113,22 +126,30 @@ class Tour {
 int wmain(int argc, wchar_t** argv) {
   Layout layout{24, true};
   std::filesystem::path tourDirectory;
+  std::filesystem::path highContrastFlag;
   for (int i = 1; i < argc; ++i) {
     const std::wstring arg = argv[i];
     if (arg == L"--size" && i + 1 < argc) {
       layout.size = static_cast<std::uint8_t>(std::wcstoul(argv[++i], nullptr, 10));
     } else if (arg == L"--horizontal") {
       layout.vertical = false;
+    } else if (arg == L"--high-contrast-while" && i + 1 < argc) {
+      highContrastFlag = argv[++i];
     } else if (arg == L"--tour" && i + 1 < argc) {
       tourDirectory = argv[++i];
     } else {
-      std::fwprintf(stderr, L"usage: quorbel_layout_host [--size N] [--horizontal] [--tour DIR]\n");
+      std::fwprintf(
+          stderr,
+          L"usage: quorbel_layout_host [--size N] [--horizontal] [--high-contrast-while FILE] "
+          L"[--tour DIR]\n");
       return 2;
     }
   }
 
   ui::win32::Win32Backend backend;
-  platform::win32::Win32Platform os;
+  platform::win32::Win32Platform plain;
+  HighContrastPlatform contrast(highContrastFlag);
+  platform::win32::Win32Platform& os = highContrastFlag.empty() ? plain : contrast;
   platform::win32::Win32Shell shell;
   platform::win32::Win32OleSystem ole;
   KxDragSourceStartup(ole);

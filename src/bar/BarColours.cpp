@@ -1,0 +1,28 @@
+// The bar's colours: chosen from the user's colour scheme at creation and
+// again whenever the system's colours or its high-contrast setting change.
+#include "bar/QuorbelMain.h"
+#include "core/BarState.h"
+
+void Tfm_Main::FormColoursChange(ui::TObject* /*Sender*/) {
+  ApplyPalette();
+}
+
+// The lines between the groups change the bar's length, so the bar is laid
+// out again when they come or go.
+void Tfm_Main::ApplyPalette() {
+  const bool hadLines = FPalette.groupLines;
+  FPalette = ChooseBarPalette(ReadColourScheme(os_));
+  SetColor(FPalette.bar);
+  lblHead->SetColor(FHeadActive ? FPalette.headActive : FPalette.headInactive);
+  for (ui::TLabel* line : lblGroupLines) line->SetColor(FPalette.groupLine);
+  for (int k = 1; k <= kCellCount; ++k) PaintCell(k, k == FFocusedCell);
+  DrawControlGlyphs();
+  if (hadLines != FPalette.groupLines) LayOutAgain();
+}
+
+void Tfm_Main::PaintCell(int k, bool focused) {
+  const TCellLook& look = CellLook(FPalette, k, focused);
+  barState.arrCellPanel[k]->SetColor(look.margin);
+  barState.arrCellText[k]->SetColor(look.ground);
+  barState.arrCellText[k]->Font().SetColor(look.character);
+}
