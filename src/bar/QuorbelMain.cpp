@@ -1,5 +1,6 @@
 #include "bar/QuorbelMain.h"
 
+#include "bar/BarAccessibility.h"
 #include "bar/ControlGlyphs.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
@@ -168,6 +169,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   SetMenuTexts();
 
   FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
+  FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
@@ -190,4 +192,6 @@ void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
   UnregisterShortcut();
   delete FKxDragDemoAppInterface;
   FKxDragDemoAppInterface = nullptr;
+  delete FAccessibility;
+  FAccessibility = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
+class TBarAccessibility;
 class TKxDragDemoAppInterface;
 
 class Tfm_Main : public ui::TForm {
@@ -75,6 +76,8 @@ class Tfm_Main : public ui::TForm {
   // the run.
   bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
   void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
+  // Screen readers ask the bar's window for its accessible object.
+  std::optional<std::intptr_t> WMGetObject(std::uintptr_t flags, std::int32_t objectId) override;
   void mniShortcutClick(ui::TObject* Sender);
   // The cell under the focus cue; 0 while none shows.
   int FocusedCell() const { return FFocusedCell; }
@@ -105,6 +108,8 @@ class Tfm_Main : public ui::TForm {
   void HideTitlebar();
 
  private:
+  // What screen readers see of the bar reads and drives its controls.
+  friend class TBarAccessibility;
   void BuildCell(int k);
   // Binds the window's and the control buttons' events to their handlers.
   void BindEvents();
@@ -142,6 +147,8 @@ class Tfm_Main : public ui::TForm {
   bool FInserting = false;
   // The drag hook, from the window's creation to its destruction.
   TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
+  // The bar for screen readers, likewise.
+  TBarAccessibility* FAccessibility = nullptr;
   // The cell under the focus cue (0: none shows) and the one it comes back to.
   int FFocusedCell = 0;
   int FCueCell = 1;
