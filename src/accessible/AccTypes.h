@@ -42,6 +42,12 @@ inline constexpr VARTYPE VT_BSTR = 8;
 inline constexpr VARTYPE VT_DISPATCH = 9;
 #endif
 
+// The record member of a VARIANT.
+struct VARIANT_RECORD {
+  void* pvRecord;
+  void* pRecInfo;
+};
+
 // Laid out as Windows lays out VARIANT: the type, three reserved words and a
 // union as large as its largest member (a record: two pointers).
 struct VARIANT {
@@ -56,10 +62,7 @@ struct VARIANT {
     IDispatch* pdispVal;
     double dblVal;
     std::int64_t llVal;
-    struct {
-      void* pvRecord;
-      void* pRecInfo;
-    } brecVal;
+    VARIANT_RECORD brecVal;
   };
 };
 static_assert(sizeof(void*) != 4 || sizeof(VARIANT) == 16);

@@ -141,10 +141,15 @@ ui::TRect TBarAccessibility::Location(int child) const {
   return Offset(RectInClient(child), FBar.ClientToScreen({0, 0}));
 }
 
+// Any point a caller names is asked about, also those far off every screen:
+// they are measured from the client area without overflowing.
 int TBarAccessibility::ChildAt(ui::TPoint screenPoint) const {
   const ui::TPoint origin = FBar.ClientToScreen({0, 0});
-  const ui::TPoint at{screenPoint.X - origin.X, screenPoint.Y - origin.Y};
-  if (!Contains(ClientRect(), at)) return kNone;
+  const ui::TRect client = ClientRect();
+  const std::int64_t x = std::int64_t{screenPoint.X} - origin.X;
+  const std::int64_t y = std::int64_t{screenPoint.Y} - origin.Y;
+  if (x < client.Left || x >= client.Right || y < client.Top || y >= client.Bottom) return kNone;
+  const ui::TPoint at{static_cast<int>(x), static_cast<int>(y)};
   for (int child = 1; child <= ChildCount(); ++child) {
     if (ControlOf(child)->Visible() && Contains(RectInClient(child), at)) return child;
   }

@@ -354,7 +354,7 @@ TEST_F(AccessibleObject, RefusesChildIdsOfOtherTypesOrOutOfRange) {
     id.vt = vt;
     ids.push_back(id);
   }
-  for (const com::LONG out : {-1, 4, kLeast, kMost, com::OBJID_CLIENT}) {
+  for (const com::LONG out : {com::LONG{-1}, com::LONG{4}, kLeast, kMost, com::OBJID_CLIENT}) {
     ids.push_back(com::ChildVariant(out));
   }
   for (const com::VARIANT& id : ids) {

@@ -56,7 +56,8 @@ class BarAccessibility : public BarFixture {
   ui::TRect Location(com::IAccessible* acc, int child) {
     com::LONG l = 0, t = 0, w = 0, h = 0;
     EXPECT_EQ(acc->accLocation(&l, &t, &w, &h, com::ChildVariant(child)), com::S_OK);
-    return {l, t, l + w, t + h};
+    return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(l + w),
+            static_cast<int>(t + h)};
   }
   int HitTest(com::IAccessible* acc, ui::TPoint p) {
     com::VARIANT at = com::EmptyVariant();
@@ -64,14 +65,14 @@ class BarAccessibility : public BarFixture {
     if (result == com::S_FALSE && at.vt == com::VT_EMPTY) return -1;
     EXPECT_EQ(result, com::S_OK);
     EXPECT_EQ(at.vt, com::VT_I4);
-    return at.lVal;
+    return static_cast<int>(at.lVal);
   }
   int Navigate(com::IAccessible* acc, int from, com::LONG direction) {
     com::VARIANT end = com::EmptyVariant();
     const com::HRESULT result = acc->accNavigate(direction, com::ChildVariant(from), &end);
     if (result == com::S_FALSE && end.vt == com::VT_EMPTY) return 0;
     EXPECT_EQ(result, com::S_OK);
-    return end.lVal;
+    return static_cast<int>(end.lVal);
   }
 
   // The bar shown beside Notepad, which is in front.
@@ -280,6 +281,10 @@ TEST_F(BarAccessibility, PlacesAndPointsMatchTheControlsInBothOrientations) {
     EXPECT_EQ(HitTest(acc, {client.Left, client.Top}), com::CHILDID_SELF);
     EXPECT_EQ(HitTest(acc, {client.Left - 1, client.Top}), -1);
     EXPECT_EQ(HitTest(acc, {client.Right, client.Bottom - 1}), -1);
+    for (const int far : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+      EXPECT_EQ(HitTest(acc, {far, client.Top}), -1);
+      EXPECT_EQ(HitTest(acc, {client.Left, far}), -1);
+    }
   }
 }
 

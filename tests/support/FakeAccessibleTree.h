@@ -62,10 +62,10 @@ class FakeAccessibleTree : public TAccessibleTree {
   }
   int ChildAt(ui::TPoint p) const override {
     Ask();
-    const int x = p.X - kOrigin.X;
-    const int y = p.Y - kOrigin.Y;
+    const long long x = static_cast<long long>(p.X) - kOrigin.X;
+    const long long y = static_cast<long long>(p.Y) - kOrigin.Y;
     if (x < 0 || x >= 50 || y < 0 || y >= 10) return kNone;
-    return x >= 10 && x < 40 ? x / 10 : 0;
+    return x >= 10 && x < 40 ? static_cast<int>(x / 10) : 0;
   }
   int Navigate(int from, com::LONG direction) const override {
     Ask();
