@@ -4,6 +4,7 @@
 // user came from as a click does, Shift+Enter copies it as a double-click
 // does, and the context-menu key or Shift+F10 opens the context menu. A
 // later start of the program brings the bar forward the same way.
+#include "bar/BarAccessibility.h"
 #include "bar/CellFocusOrder.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
@@ -80,12 +81,20 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   ShowFocusCue(FFocusedCell != 0 ? to : from);
 }
 
+// Screen readers follow the cue as the keyboard's focus.
 void Tfm_Main::ShowFocusCue(int k) {
   if (FFocusedCell != 0 && FFocusedCell != k) HideFocusCue();
+  const bool moved = FFocusedCell != k;
   FFocusedCell = k;
   FCueCell = k;
   // The palette says how the cue looks.
   PaintCell(k, true);
+  if (moved && FAccessibility != nullptr) FAccessibility->FocusMoved(k);
+}
+
+std::optional<std::intptr_t> Tfm_Main::WMGetObject(std::uintptr_t flags, std::int32_t objectId) {
+  if (FAccessibility == nullptr) return std::nullopt;
+  return FAccessibility->GetObject(flags, objectId);
 }
 
 void Tfm_Main::HideFocusCue() {

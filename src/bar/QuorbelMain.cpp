@@ -1,5 +1,6 @@
 #include "bar/QuorbelMain.h"
 
+#include "bar/BarAccessibility.h"
 #include "bar/ControlGlyphs.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
@@ -178,6 +179,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   SetMenuTexts();
 
   FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
+  FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };
@@ -208,4 +210,6 @@ void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
   UnregisterShortcut();
   delete FKxDragDemoAppInterface;
   FKxDragDemoAppInterface = nullptr;
+  delete FAccessibility;
+  FAccessibility = nullptr;
 }

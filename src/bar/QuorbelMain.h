@@ -13,6 +13,7 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
+class TBarAccessibility;
 class TKxDragDemoAppInterface;
 
 class Tfm_Main : public ui::TForm {
@@ -82,6 +83,8 @@ class Tfm_Main : public ui::TForm {
   // the run.
   bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
   void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
+  // Screen readers ask the bar's window for its accessible object.
+  std::optional<std::intptr_t> WMGetObject(std::uintptr_t flags, std::int32_t objectId) override;
   void mniShortcutClick(ui::TObject* Sender);
   // Starting with Windows: the item shows what the user's Run key holds for
   // this copy of the program and writes or removes it.
@@ -123,6 +126,8 @@ class Tfm_Main : public ui::TForm {
   void HideTitlebar();
 
  private:
+  // What screen readers see of the bar reads and drives its controls.
+  friend class TBarAccessibility;
   void BuildCell(int k);
   // Draws the control buttons' symbols at the bar's scale.
   void DrawControlGlyphs();
@@ -175,6 +180,8 @@ class Tfm_Main : public ui::TForm {
   bool FInserting = false;
   // The drag hook, from the window's creation to its destruction.
   TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
+  // The bar for screen readers, likewise.
+  TBarAccessibility* FAccessibility = nullptr;
   // The cell under the focus cue (0: none shows) and the one it comes back to.
   int FFocusedCell = 0;
   int FCueCell = 1;

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "ui/Types.h"
 
 namespace platform {
@@ -240,6 +241,9 @@ class IPlatform {
   // the program's end ends it. Null when no thread can be started.
   virtual std::unique_ptr<IBackgroundTask> StartBackgroundTask(
       std::int32_t (*work)(IPlatform&)) = 0;
+
+  // The services that let screen readers read the program's windows.
+  virtual IAccessibility& Accessibility() = 0;
 };
 
 }  // namespace platform

@@ -202,6 +202,10 @@ bool TWinControl::Focused() const {
   return peer_ && peer_->Focused();
 }
 
+bool TWinControl::Showing() const {
+  return peer_ && peer_->Showing();
+}
+
 TPoint TWinControl::ClientToScreen(TPoint point) const {
   return peer_ ? peer_->ClientToScreen(point) : point;
 }

@@ -152,6 +152,9 @@ class TWinControl : public TControl {
   // otherwise nothing happens.
   void SetFocus();
   bool Focused() const;
+  // Whether the control's window is on the screen: it and every window it
+  // lies in are shown. False without a window.
+  bool Showing() const;
   // A point of the control's client area in screen coordinates.
   TPoint ClientToScreen(TPoint point) const;
   // Sends a window message to the control's window, made first if there is

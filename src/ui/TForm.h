@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "ui/Controls.h"
@@ -124,6 +125,13 @@ class TForm : public TWinControl {
   // Another program handed the form text (WM_COPYDATA) under a tag of its
   // choosing; true when the form took it.
   virtual bool WMCopyData(std::uintptr_t /*tag*/, std::u16string_view /*text*/) { return false; }
+  // Another program asks for one of the window's accessible objects
+  // (WM_GETOBJECT with its flags and the object's id): the answer to hand
+  // back, or none for the window system's own.
+  virtual std::optional<std::intptr_t> WMGetObject(std::uintptr_t /*flags*/,
+                                                   std::int32_t /*objectId*/) {
+    return std::nullopt;
+  }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

@@ -12,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "support/HeadlessBackend.h"
+#include "support/SimAccessibility.h"
 #include "support/SimAutomation.h"
 #include "support/SimDesktop.h"
 
@@ -166,6 +167,9 @@ class SimPlatform : public platform::IPlatform {
   }
   std::unique_ptr<platform::IBackgroundTask> StartBackgroundTask(
       std::int32_t (*work)(platform::IPlatform&)) override;
+
+  SimAccessibility accessibility;
+  platform::IAccessibility& Accessibility() override { return accessibility; }
 
  private:
   HeadlessBackend& backend_;

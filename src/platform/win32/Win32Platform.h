@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/win32/Win32Accessibility.h"
 
 namespace platform::win32 {
 
@@ -63,12 +64,14 @@ class Win32Platform : public IPlatform {
   std::unique_ptr<IAutomationObject> CreateOleObject(std::u16string_view progId) override;
   std::int32_t VarI4FromStr(std::u16string_view text) override;
   std::unique_ptr<IBackgroundTask> StartBackgroundTask(std::int32_t (*work)(IPlatform&)) override;
+  IAccessibility& Accessibility() override { return accessibility_; }
 
  private:
   // The session's named objects this start holds: the mutex that makes it
   // the first, and the block that publishes its bar's window.
   void* instanceMutex_ = nullptr;
   void* instanceBlock_ = nullptr;
+  Win32Accessibility accessibility_;
 };
 
 }  // namespace platform::win32

@@ -121,6 +121,16 @@ LRESULT ControlWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
     case WM_COPYDATA:
       if (kind_ == TControlKind::Form) return CopyData(lParam) ? TRUE : FALSE;
       break;
+    case WM_GETOBJECT:
+      if (kind_ == TControlKind::Form) {
+        // The id is a 32-bit value, negative for the system's own objects.
+        const auto objectId = static_cast<std::int32_t>(static_cast<DWORD>(lParam));
+        if (const std::optional<std::intptr_t> answer =
+                static_cast<TForm&>(control_).WMGetObject(wParam, objectId)) {
+          return *answer;
+        }
+      }
+      break;
     case WM_HOTKEY:
       if (kind_ == TControlKind::Form) {
         static_cast<TForm&>(control_).WMHotKey(static_cast<int>(wParam));

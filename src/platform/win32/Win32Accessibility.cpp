@@ -1,0 +1,62 @@
+#include "platform/win32/Win32Accessibility.h"
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+namespace platform::win32 {
+namespace {
+
+using LresultFromObjectFn = LRESULT(WINAPI*)(const GUID&, WPARAM, void*);
+using AccessibleObjectFromWindowFn = HRESULT(WINAPI*)(HWND, DWORD, const GUID&, void**);
+
+const GUID& AsGuid(const com::IID& iid) {
+  return *reinterpret_cast<const GUID*>(&iid);
+}
+
+}  // namespace
+
+com::BSTR Win32Accessibility::AllocString(std::u16string_view text) {
+  return reinterpret_cast<com::BSTR>(::SysAllocStringLen(
+      reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size())));
+}
+
+void Win32Accessibility::FreeString(com::BSTR text) {
+  ::SysFreeString(reinterpret_cast<BSTR>(text));
+}
+
+void Win32Accessibility::LookUpOleacc() {
+  if (lookedUp_) return;
+  lookedUp_ = true;
+  const HMODULE oleacc = ::LoadLibraryW(L"oleacc.dll");
+  if (oleacc == nullptr) return;
+  lresultFromObject_ = reinterpret_cast<void (*)()>(::GetProcAddress(oleacc, "LresultFromObject"));
+  accessibleObjectFromWindow_ =
+      reinterpret_cast<void (*)()>(::GetProcAddress(oleacc, "AccessibleObjectFromWindow"));
+}
+
+std::optional<std::intptr_t> Win32Accessibility::LresultFromObject(std::uintptr_t flags,
+                                                                   com::IAccessible* object) {
+  LookUpOleacc();
+  if (lresultFromObject_ == nullptr) return std::nullopt;
+  const LRESULT result = reinterpret_cast<LresultFromObjectFn>(lresultFromObject_)(
+      AsGuid(com::IID_IAccessible), flags, static_cast<com::IUnknown*>(object));
+  if (result < 0) return std::nullopt;
+  return result;
+}
+
+com::IDispatch* Win32Accessibility::WindowObject(HWND window) {
+  LookUpOleacc();
+  if (accessibleObjectFromWindow_ == nullptr) return nullptr;
+  void* object = nullptr;
+  const HRESULT result =
+      reinterpret_cast<AccessibleObjectFromWindowFn>(accessibleObjectFromWindow_)(
+          window, static_cast<DWORD>(OBJID_WINDOW), AsGuid(com::IID_IDispatch), &object);
+  return SUCCEEDED(result) ? static_cast<com::IDispatch*>(object) : nullptr;
+}
+
+void Win32Accessibility::NotifyFocus(HWND window, com::LONG child) {
+  ::NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, child);
+}
+
+}  // namespace platform::win32
