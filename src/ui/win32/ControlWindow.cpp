@@ -185,6 +185,7 @@ void ControlWindow::ApplyText() {
 void ControlWindow::ApplyVisible() {
   if (kind_ == TControlKind::Form) {
     ShowWindow(hwnd_, control_.Visible() ? SW_SHOW : SW_HIDE);
+    if (control_.Visible()) ApplyWaitingHints();
   } else {
     ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
   }
@@ -203,13 +204,31 @@ void ControlWindow::ApplyFont(bool redraw) {
 }
 
 // A window without a hint has no tool, and a form none of whose windows has
-// a hint has no tooltip window.
+// a hint has no tooltip window. A hint shows only over a form on the screen:
+// while the form is not, its windows' hints wait for its showing, so that
+// it appears without first making its tooltip window and all its tools.
 void ControlWindow::ApplyHint() {
   if (hasTool_) RemoveTool(tooltip_, hwnd_);
   hasTool_ = false;
+  hintWaiting_ = false;
   if (!control_.ShowHint() || control_.Hint().empty()) return;
+  if (IsWindowVisible(GetAncestor(hwnd_, GA_ROOT)) == FALSE) {
+    hintWaiting_ = true;
+    return;
+  }
   if (tooltip_ == nullptr) tooltip_ = FormTooltip();
   hasTool_ = AddTool(tooltip_, hwnd_, control_.Hint());
+}
+
+void ControlWindow::ApplyWaitingHints() {
+  if (hintWaiting_) ApplyHint();
+  EnumChildWindows(hwnd_, ApplyWaitingHint, reinterpret_cast<LPARAM>(&backend_));
+}
+
+BOOL CALLBACK ControlWindow::ApplyWaitingHint(HWND hwnd, LPARAM backend) {
+  ControlWindow* peer = reinterpret_cast<Win32Backend*>(backend)->PeerOf(hwnd);
+  if (peer != nullptr && peer->hintWaiting_) peer->ApplyHint();
+  return TRUE;
 }
 
 HWND ControlWindow::FormTooltip() {

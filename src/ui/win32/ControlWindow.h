@@ -63,6 +63,9 @@ class ControlWindow final : public IWindowPeer {
   // The tooltip window of the form this window is on, made when the first
   // of its windows shows a hint.
   HWND FormTooltip();
+  // A form just shown: the hints of its windows that waited for it.
+  void ApplyWaitingHints();
+  static BOOL CALLBACK ApplyWaitingHint(HWND hwnd, LPARAM backend);
 
   // ControlMessages.cpp: what the window receives.
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -105,6 +108,7 @@ class ControlWindow final : public IWindowPeer {
   std::unique_ptr<TooltipWindow> ownTooltip_;
   HWND tooltip_ = nullptr;
   bool hasTool_ = false;
+  bool hintWaiting_ = false;
   SharedFont font_;
   ColorBrush brush_;
   // A left press that a release inside the window turns into a click, and

@@ -142,5 +142,39 @@ TEST_F(TooltipTest, WindowsMadeLaterJoinTheFormsTooltip) {
       << "owned by the application's window, so that the form can still be made topmost";
 }
 
+// Hints show over a form on the screen: the tools of a hidden form's windows
+// wait for its showing, with the hint they have by then.
+TEST_F(TooltipTest, HintsOfAHiddenFormWaitForItsShowing) {
+  ui::TForm* form = nullptr;
+  app_->CreateForm(form);
+  form->SetBorderStyle(ui::TFormBorderStyle::bsNone);
+  form->SetBounds(100, 100, 300, 200);
+  form->SetShowHint(true);
+  auto* panel = new ui::TPanel(form);
+  panel->SetHint(u"до показа");
+  panel->SetParent(form);
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  text->SetHint(u"внутри");
+  ASSERT_NE(text->Handle(), nullptr);
+  EXPECT_TRUE(Tooltips().empty());
+
+  form->Show();
+  std::vector<HWND> tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(ToolText(tooltips.front(), panel->Handle()), L"до показа");
+  EXPECT_EQ(ToolText(tooltips.front(), text->Handle()), L"внутри") << "a window within a window";
+
+  form->Hide();
+  panel->SetHint(u"после");
+  text->SetHint(u"");
+  form->Show();
+  tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(ToolText(tooltips.front(), panel->Handle()), L"после");
+  EXPECT_EQ(ToolText(tooltips.front(), text->Handle()), L"");
+  EXPECT_EQ(ToolCount(tooltips.front()), 1);
+}
+
 }  // namespace
 }  // namespace win32_test
