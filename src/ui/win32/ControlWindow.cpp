@@ -63,7 +63,10 @@ void ControlWindow::Create() {
   }
   if (!control_.Enabled()) style |= WS_DISABLED;
   const TRect bounds = control_.BoundsRect();
-  const std::wstring text = ToWide(control_.Caption());
+  // A multi-line edit lays its text out at its creation and again for each
+  // font it is given: its text comes once its font is set.
+  const bool textAfterFont = kind_ == TControlKind::Memo;
+  const std::wstring text = textAfterFont ? std::wstring() : ToWide(control_.Caption());
   const HWND hwnd = CreateWindowExW(styles.exStyle, ClassNameOf(kind_), text.c_str(), style,
                                     bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                                     parent, nullptr, backend_.Instance(), this);
@@ -72,19 +75,15 @@ void ControlWindow::Create() {
   if (IsSystemClass()) SetWindowSubclass(hwnd_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
   backend_.Register(hwnd_, this);
 
-  if (kind_ == TControlKind::Form) {
-    ownTooltip_ = std::make_unique<TooltipWindow>(backend_.Instance(), parent);
-    tooltip_ = ownTooltip_->Handle();
-  } else if (const ControlWindow* form = backend_.PeerOf(GetAncestor(parent, GA_ROOT))) {
-    tooltip_ = form->TooltipHandle();
-  }
-  ApplyFont();
+  ApplyFont(false);
+  if (textAfterFont) ApplyText();
   ApplyHint();
 }
 
 void ControlWindow::Detach() {
   if (hwnd_ == nullptr) return;
-  RemoveTool(tooltip_, hwnd_);
+  if (hasTool_) RemoveTool(tooltip_, hwnd_);
+  hasTool_ = false;
   backend_.Unregister(hwnd_);
   if (IsSystemClass()) {
     RemoveWindowSubclass(hwnd_, SubclassProc, 0);
@@ -117,7 +116,7 @@ void ControlWindow::Changed(TChange what) {
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case TChange::Font:
-      ApplyFont();
+      ApplyFont(true);
       break;
     case TChange::Hint:
       ApplyHint();
@@ -186,24 +185,62 @@ void ControlWindow::ApplyText() {
 void ControlWindow::ApplyVisible() {
   if (kind_ == TControlKind::Form) {
     ShowWindow(hwnd_, control_.Visible() ? SW_SHOW : SW_HIDE);
+    if (control_.Visible()) ApplyWaitingHints();
   } else {
     ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
   }
 }
 
-void ControlWindow::ApplyFont() {
+// A window just made has not been drawn yet: its first font needs no redraw.
+void ControlWindow::ApplyFont(bool redraw) {
   // The previous font stays alive until the window has let go of it.
   const SharedFont previous = std::move(font_);
   font_ = backend_.Fonts().Get(control_.Font());
   if (IsSystemClass()) {
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
-  } else {
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), redraw ? TRUE : FALSE);
+  } else if (redraw) {
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
 }
 
+// A window without a hint has no tool, and a form none of whose windows has
+// a hint has no tooltip window. A hint shows only over a form on the screen:
+// while the form is not, its windows' hints wait for its showing, so that
+// it appears without first making its tooltip window and all its tools.
 void ControlWindow::ApplyHint() {
-  SetTool(tooltip_, hwnd_, control_.ShowHint() ? std::u16string_view(control_.Hint()) : u"");
+  if (hasTool_) RemoveTool(tooltip_, hwnd_);
+  hasTool_ = false;
+  hintWaiting_ = false;
+  if (!control_.ShowHint() || control_.Hint().empty()) return;
+  if (IsWindowVisible(GetAncestor(hwnd_, GA_ROOT)) == FALSE) {
+    hintWaiting_ = true;
+    return;
+  }
+  if (tooltip_ == nullptr) tooltip_ = FormTooltip();
+  hasTool_ = AddTool(tooltip_, hwnd_, control_.Hint());
+}
+
+void ControlWindow::ApplyWaitingHints() {
+  if (hintWaiting_) ApplyHint();
+  EnumChildWindows(hwnd_, ApplyWaitingHint, reinterpret_cast<LPARAM>(&backend_));
+}
+
+BOOL CALLBACK ControlWindow::ApplyWaitingHint(HWND hwnd, LPARAM backend) {
+  ControlWindow* peer = reinterpret_cast<Win32Backend*>(backend)->PeerOf(hwnd);
+  if (peer != nullptr && peer->hintWaiting_) peer->ApplyHint();
+  return TRUE;
+}
+
+HWND ControlWindow::FormTooltip() {
+  if (kind_ != TControlKind::Form) {
+    ControlWindow* form = backend_.PeerOf(GetAncestor(hwnd_, GA_ROOT));
+    return form != nullptr ? form->FormTooltip() : nullptr;
+  }
+  if (!ownTooltip_) {
+    ownTooltip_ = std::make_unique<TooltipWindow>(
+        backend_.Instance(), static_cast<TForm&>(control_).Application().Handle());
+  }
+  return ownTooltip_->Handle();
 }
 
 void ControlWindow::ApplyStyle() {

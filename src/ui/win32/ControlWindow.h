@@ -44,9 +44,6 @@ class ControlWindow final : public IWindowPeer {
 
   TWinControl& Control() const { return control_; }
 
-  // The tooltip window of the form this window is on.
-  HWND TooltipHandle() const { return tooltip_; }
-
   // The window procedure of our own classes, and the subclass procedure of the system ones.
   static LRESULT CALLBACK ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -60,9 +57,15 @@ class ControlWindow final : public IWindowPeer {
   void ApplyBounds();
   void ApplyText();
   void ApplyVisible();
-  void ApplyFont();
+  void ApplyFont(bool redraw);
   void ApplyHint();
   void ApplyStyle();
+  // The tooltip window of the form this window is on, made when the first
+  // of its windows shows a hint.
+  HWND FormTooltip();
+  // A form just shown: the hints of its windows that waited for it.
+  void ApplyWaitingHints();
+  static BOOL CALLBACK ApplyWaitingHint(HWND hwnd, LPARAM backend);
 
   // ControlMessages.cpp: what the window receives.
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -101,8 +104,11 @@ class ControlWindow final : public IWindowPeer {
   TWinControl& control_;
   const TControlKind kind_;
   HWND hwnd_ = nullptr;
+  // A form's tooltip window, and the one that holds this window's tool.
   std::unique_ptr<TooltipWindow> ownTooltip_;
   HWND tooltip_ = nullptr;
+  bool hasTool_ = false;
+  bool hintWaiting_ = false;
   SharedFont font_;
   ColorBrush brush_;
   // A left press that a release inside the window turns into a click, and

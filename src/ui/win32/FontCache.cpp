@@ -1,5 +1,6 @@
 #include "ui/win32/FontCache.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "ui/win32/Wide.h"
@@ -35,11 +36,17 @@ SharedFont FontCache::Get(const TFont& font) {
     it = it->second.expired() ? fonts_.erase(it) : std::next(it);
   }
   const Key key{font.Name(), font.Height(), font.Style(), font.Charset(), font.Pitch()};
-  if (SharedFont shared = fonts_[key].lock()) return shared;
-  const HFONT handle = CreateFontOf(font);
-  if (handle == nullptr) return nullptr;
-  SharedFont shared(handle, [](HFONT f) { DeleteObject(f); });
-  fonts_[key] = shared;
+  SharedFont shared = fonts_[key].lock();
+  if (!shared) {
+    const HFONT handle = CreateFontOf(font);
+    if (handle == nullptr) return nullptr;
+    shared = SharedFont(handle, [](HFONT f) { DeleteObject(f); });
+    fonts_[key] = shared;
+  }
+  if (std::find(recent_.begin(), recent_.end(), shared) == recent_.end()) {
+    recent_[nextRecent_] = shared;
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+  }
   return shared;
 }
 

@@ -1,9 +1,14 @@
 // The fonts of the toolkit's TFont descriptions. Controls with equal fonts
-// share one HFONT; it is freed when the last control using it lets go.
+// share one HFONT; it is freed when no control uses it and it is not among
+// the few fonts asked for last. Those stay alive because a control being set
+// up passes through several fonts (face, pitch, height), each measured, and
+// the next control passes through the same ones.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +35,9 @@ class FontCache {
   using Key = std::tuple<std::u16string, int, TFontStyles, std::uint8_t, TFontPitch>;
 
   std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts_;
+  // The fonts asked for last, the oldest replaced first.
+  std::array<SharedFont, 8> recent_;
+  std::size_t nextRecent_ = 0;
 };
 
 }  // namespace ui::win32

@@ -34,14 +34,12 @@ TooltipWindow::~TooltipWindow() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-void SetTool(HWND tooltip, HWND tool, std::u16string_view hint) {
-  if (tooltip == nullptr || tool == nullptr) return;
-  RemoveTool(tooltip, tool);
-  if (hint.empty()) return;
+bool AddTool(HWND tooltip, HWND tool, std::u16string_view hint) {
+  if (tooltip == nullptr || tool == nullptr || hint.empty()) return false;
   std::wstring text = ToWide(hint);
   TTTOOLINFOW info = ToolOf(tool);
   info.lpszText = text.data();
-  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  return SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != FALSE;
 }
 
 void RemoveTool(HWND tooltip, HWND tool) {

@@ -25,9 +25,10 @@ class TooltipWindow {
   HWND hwnd_;
 };
 
-// Shows `hint` over the window `tool`, replacing any hint it had; an empty
-// hint removes the tool. Does nothing without a tooltip window.
-void SetTool(HWND tooltip, HWND tool, std::u16string_view hint);
+// Shows `hint` over the window `tool`, which has no tool yet; whether the
+// tooltip window took it. Nothing happens for an empty hint or without a
+// tooltip window.
+bool AddTool(HWND tooltip, HWND tool, std::u16string_view hint);
 void RemoveTool(HWND tooltip, HWND tool);
 
 }  // namespace ui::win32

@@ -39,22 +39,33 @@ std::unique_ptr<ITimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
   return std::make_unique<TimerWindow>(instance_, timer);
 }
 
+Win32Backend::~Win32Backend() {
+  if (measuringDc_ != nullptr) DeleteDC(measuringDc_);
+}
+
+// The controls that size themselves measure each change of their text or
+// font, with one device context that lives as long as the backend.
 TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
+  if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
   const SharedFont handle = fonts_.Get(font);
-  const HDC dc = GetDC(nullptr);
-  const HGDIOBJ previous = SelectObject(dc, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  const HGDIOBJ previous =
+      SelectObject(measuringDc_, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
   SIZE size{};
   const std::wstring wide = ToWide(text);
-  if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  if (!wide.empty()) {
+    GetTextExtentPoint32W(measuringDc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  }
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
+  GetTextMetricsW(measuringDc_, &metrics);
+  SelectObject(measuringDc_, previous);
   return {size.cx, metrics.tmHeight};
 }
 
+// The screen's dots per inch are the system's, fixed for the session; a
+// monitor's own scale reaches the forms with WM_DPICHANGED.
 int Win32Backend::ScreenPixelsPerInch() {
-  return SystemPixelsPerInch();
+  if (pixelsPerInch_ == 0) pixelsPerInch_ = SystemPixelsPerInch();
+  return pixelsPerInch_;
 }
 
 namespace {

@@ -24,6 +24,7 @@ class Win32Backend final : public IBackend {
   explicit Win32Backend(HINSTANCE instance);
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
+  ~Win32Backend() override;
 
   std::unique_ptr<IApplicationPeer> CreateApplicationPeer(TApplication& app) override;
   std::unique_ptr<IWindowPeer> CreateWindowPeer(TWinControl& control) override;
@@ -53,6 +54,9 @@ class Win32Backend final : public IBackend {
  private:
   HINSTANCE instance_;
   FontCache fonts_;
+  // What MeasureText measures with, made at its first call.
+  HDC measuringDc_ = nullptr;
+  int pixelsPerInch_ = 0;
   std::unordered_map<HWND, ControlWindow*> peers_;
   TCursor screenCursor_ = crDefault;
 };

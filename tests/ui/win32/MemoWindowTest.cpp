@@ -55,6 +55,37 @@ TEST_F(MemoWindowTest, LineCountIsWhatTheWindowShows) {
   EXPECT_GT(narrow, 2 * wide) << "the window wraps at its new width";
 }
 
+// A memo whose text and font are set before its window exists gets its
+// window with both: the window shows the whole text, wrapped in the memo's
+// font, and the memo keeps its text.
+TEST_F(MemoWindowTest, TextGivenBeforeTheWindowShowsInTheMemosFont) {
+  std::u16string words;
+  for (int i = 0; i < 30; ++i) words += u"слово ";
+  memo_->SetText(words);
+  const int linesAtMinus13 = memo_->LineCount();
+
+  ui::TForm* hidden = nullptr;
+  app_->CreateForm(hidden);
+  hidden->SetBounds(100, 100, 500, 300);
+  auto* early = new ui::TMemo(hidden);
+  early->Font().SetHeight(-13);
+  early->SetBounds(10, 10, 300, 150);
+  early->SetText(words);
+  early->SetParent(hidden);
+  ASSERT_FALSE(early->HandleAllocated()) << "the window comes with the count below";
+
+  EXPECT_EQ(early->LineCount(), linesAtMinus13);
+  const HWND hwnd = early->Handle();
+  std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  shown.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, shown.data(), static_cast<int>(shown.size()))));
+  EXPECT_EQ(shown, std::wstring(words.begin(), words.end()));
+  EXPECT_EQ(early->Text(), words);
+
+  early->Font().SetHeight(-26);
+  EXPECT_GT(early->LineCount(), linesAtMinus13) << "a larger font wraps into more lines";
+}
+
 TEST_F(MemoWindowTest, ReadOnlyBorderlessWrappingBoxInItsColour) {
   const auto style = static_cast<DWORD>(GetWindowLongW(memo_->Handle(), GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongW(memo_->Handle(), GWL_EXSTYLE));

@@ -75,40 +75,105 @@ class TooltipTest : public Win32Test {
 
 TEST_F(TooltipTest, ControlsThatShowHintsAreTools) {
   ui::TForm& form = ShownForm({100, 100, 300, 200}, ui::clWhite);
-  const std::vector<HWND> tooltips = Tooltips();
-  ASSERT_EQ(tooltips.size(), 1u);
-  const HWND tooltip = tooltips.front();
   auto* text = new ui::TStaticText(&form);
   text->SetParent(&form);
   auto* panel = new ui::TPanel(&form);
   panel->SetParent(&form);
   panel->SetHint(u"Панель");
-  EXPECT_EQ(ToolCount(tooltip), 0);
+  EXPECT_TRUE(Tooltips().empty()) << "no window of the form shows a hint yet";
 
+  // The form's one tooltip window, once there is one.
+  const auto tooltip = [] {
+    const std::vector<HWND> tooltips = Tooltips();
+    EXPECT_LE(tooltips.size(), 1u);
+    return tooltips.empty() ? nullptr : tooltips.front();
+  };
   struct Step {
     const char* name;
     std::function<void()> change;
+    bool tooltipMade;
     std::wstring textHint;
     std::wstring panelHint;
   };
   const Step steps[] = {
-      {"hint without ShowHint", [&] { text->SetHint(u"Щ — буква"); }, L"", L""},
-      {"ShowHint", [&] { text->SetShowHint(true); }, L"Щ — буква", L""},
-      {"new hint", [&] { text->SetHint(u"Ъ"); }, L"Ъ", L""},
-      {"inherited ShowHint", [&] { form.SetShowHint(true); }, L"Ъ", L"Панель"},
-      {"empty hint", [&] { text->SetHint(u""); }, L"", L"Панель"},
+      {"hint without ShowHint", [&] { text->SetHint(u"Щ — буква"); }, false, L"", L""},
+      {"ShowHint", [&] { text->SetShowHint(true); }, true, L"Щ — буква", L""},
+      {"new hint", [&] { text->SetHint(u"Ъ"); }, true, L"Ъ", L""},
+      {"inherited ShowHint", [&] { form.SetShowHint(true); }, true, L"Ъ", L"Панель"},
+      {"empty hint", [&] { text->SetHint(u""); }, true, L"", L"Панель"},
+      {"hint again", [&] { text->SetHint(u"Ё"); }, true, L"Ё", L"Панель"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.change();
-    EXPECT_EQ(ToolText(tooltip, text->Handle()), step.textHint);
-    EXPECT_EQ(ToolText(tooltip, panel->Handle()), step.panelHint);
+    const HWND shown = tooltip();
+    EXPECT_EQ(shown != nullptr, step.tooltipMade);
+    if (shown == nullptr) continue;
+    EXPECT_EQ(ToolText(shown, text->Handle()), step.textHint);
+    EXPECT_EQ(ToolText(shown, panel->Handle()), step.panelHint);
+    EXPECT_EQ(ToolCount(shown),
+              static_cast<int>(!step.textHint.empty()) + static_cast<int>(!step.panelHint.empty()));
   }
-  const int tools = ToolCount(tooltip);
+  const HWND shown = tooltip();
+  ASSERT_NE(shown, nullptr);
   delete panel;
-  EXPECT_EQ(ToolCount(tooltip), tools - 1);
+  EXPECT_EQ(ToolCount(shown), 1);
   delete &form;
   EXPECT_TRUE(Tooltips().empty());
+}
+
+// A window made on a form whose windows already exist, with its hint set
+// before: it becomes a tool of the form's tooltip window, the one its
+// first hint made.
+TEST_F(TooltipTest, WindowsMadeLaterJoinTheFormsTooltip) {
+  ui::TForm& form = ShownForm({100, 100, 300, 200}, ui::clWhite);
+  form.SetShowHint(true);
+  auto* first = new ui::TPanel(&form);
+  first->SetHint(u"первая");
+  first->SetParent(&form);
+  auto* second = new ui::TStaticText(&form);
+  second->SetHint(u"вторая");
+  second->SetParent(&form);
+  const std::vector<HWND> tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(ToolText(tooltips.front(), first->Handle()), L"первая");
+  EXPECT_EQ(ToolText(tooltips.front(), second->Handle()), L"вторая");
+  EXPECT_EQ(GetWindow(tooltips.front(), GW_OWNER), app_->Handle())
+      << "owned by the application's window, so that the form can still be made topmost";
+}
+
+// Hints show over a form on the screen: the tools of a hidden form's windows
+// wait for its showing, with the hint they have by then.
+TEST_F(TooltipTest, HintsOfAHiddenFormWaitForItsShowing) {
+  ui::TForm* form = nullptr;
+  app_->CreateForm(form);
+  form->SetBorderStyle(ui::TFormBorderStyle::bsNone);
+  form->SetBounds(100, 100, 300, 200);
+  form->SetShowHint(true);
+  auto* panel = new ui::TPanel(form);
+  panel->SetHint(u"до показа");
+  panel->SetParent(form);
+  auto* text = new ui::TStaticText(panel);
+  text->SetParent(panel);
+  text->SetHint(u"внутри");
+  ASSERT_NE(text->Handle(), nullptr);
+  EXPECT_TRUE(Tooltips().empty());
+
+  form->Show();
+  std::vector<HWND> tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(ToolText(tooltips.front(), panel->Handle()), L"до показа");
+  EXPECT_EQ(ToolText(tooltips.front(), text->Handle()), L"внутри") << "a window within a window";
+
+  form->Hide();
+  panel->SetHint(u"после");
+  text->SetHint(u"");
+  form->Show();
+  tooltips = Tooltips();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(ToolText(tooltips.front(), panel->Handle()), L"после");
+  EXPECT_EQ(ToolText(tooltips.front(), text->Handle()), L"");
+  EXPECT_EQ(ToolCount(tooltips.front()), 1);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// What the backend measures text with: the screen's fonts, kept only while
+// they are in use or among the last few asked for.
+#include "Win32TestSupport.h"
+
+#include <string>
+
+#include "ui/TFont.h"
+
+namespace win32_test {
+namespace {
+
+// The size GDI gives the text in a font of that face and height, measured
+// on the screen.
+ui::TSize ScreenSize(const wchar_t* face, int height, const std::wstring& text) {
+  const HFONT font =
+      CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  if (!text.empty()) {
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  }
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return {size.cx, metrics.tmHeight};
+}
+
+class MeasureTextTest : public Win32Test {};
+
+// Twenty heights, more than the backend keeps, measured in turn twice over:
+// every measure is the screen's, whether the font was still kept or had to
+// be made again.
+TEST_F(MeasureTextTest, EveryFontMeasuresAsOnTheScreen) {
+  const std::u16string text = u"Щука «ёж» — да";
+  const std::wstring wide(text.begin(), text.end());
+  for (int round = 0; round < 2; ++round) {
+    for (int height = -8; height > -28; --height) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", height " << height);
+      ui::TFont font;
+      font.SetName(u"Microsoft Sans Serif");
+      font.SetHeight(height);
+      const ui::TSize measured = backend_.MeasureText(font, text);
+      const ui::TSize expected = ScreenSize(L"Microsoft Sans Serif", height, wide);
+      EXPECT_EQ(measured.cx, expected.cx);
+      EXPECT_EQ(measured.cy, expected.cy);
+      EXPECT_EQ(backend_.MeasureText(font, u"").cy, expected.cy) << "an empty text has its height";
+    }
+  }
+}
+
+// Measuring many fonts one after the other does not keep them all: the GDI
+// objects held afterwards are the few kept fonts and the measuring context.
+TEST_F(MeasureTextTest, MeasuredFontsAreNotAllKept) {
+  ui::TFont first;
+  backend_.MeasureText(first, u"x");
+  const int before = GdiObjectCount();
+  for (int height = -8; height > -108; --height) {
+    ui::TFont font;
+    font.SetHeight(height);
+    backend_.MeasureText(font, u"x");
+  }
+  EXPECT_LE(GdiObjectCount() - before, 8);
+}
+
+TEST_F(MeasureTextTest, ScreenPixelsPerInchAreTheScreens) {
+  const HDC dc = GetDC(nullptr);
+  const int expected = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  EXPECT_EQ(backend_.ScreenPixelsPerInch(), expected);
+  EXPECT_EQ(backend_.ScreenPixelsPerInch(), expected) << "asked again";
+}
+
+}  // namespace
+}  // namespace win32_test
