@@ -113,6 +113,13 @@ later_version() {
   fi
 }
 
+# package_program MSI: the package's quorbel.exe, as $work/quorbel.exe, which
+# check_installed compares with the installed one.
+package_program() {
+  (cd "$work" && rm -rf x && mkdir x && cd x && msiextract "$1" >/dev/null &&
+    find . -name quorbel.exe -exec cp {} "$work/quorbel.exe" \;)
+}
+
 # check_installed LABEL MSI FOLDER START_MENU...: the files, the shortcut in
 # one of the Start menus, and the entry after an installation.
 check_installed() {
@@ -184,8 +191,7 @@ for arch in "${archs[@]}"; do
   label=$(basename "$msi")
   product_code=$(property "$msi" ProductCode)
   upgrade_code=$(property "$msi" UpgradeCode)
-  (cd "$work" && rm -rf x && mkdir x && cd x && msiextract "$msi" >/dev/null &&
-    find . -name quorbel.exe -exec cp {} "$work/quorbel.exe" \;)
+  package_program "$msi"
   # The prefix is kept from run to run: a run that was cut short may have
   # left the package installed.
   msiexec /x "$(windows_path "$msi")" /qn || true
@@ -280,6 +286,7 @@ msi=$(ls "$dist"/quorbel-*-win64.msi)
 label="$(basename "$msi") for all users"
 product_code=$(property "$msi" ProductCode)
 upgrade_code=$(property "$msi" UpgradeCode)
+package_program "$msi"
 files >"$work/files-before"
 registry_traces >"$work/registry-before"
 if msiexec /i "$(windows_path "$msi")" /qn ALLUSERS=1; then
