@@ -50,10 +50,9 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   for (const auto& shown : backend.menusShown) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
-    EXPECT_EQ(shown.items,
-              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Start with Windows",
-                     u"Reopen where it was",
-                     u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
+    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q",
+                                  u"Start with Windows", u"Reopen where it was", u"-",
+                                  u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
   // The left and middle buttons on the body, and a cell's right press, which
@@ -75,16 +74,18 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
   const Case cases[] = {
       {u"Français (France)",
        {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"Démarrer avec Windows",
-        u"Rouvrir là où elle était", u"-", u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe"}},
+        u"Rouvrir là où elle était", u"-", u"A propos de Quorbel - Russe",
+        u"Fermer Quorbel - Russe"}},
       {u"Italiano",
        {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"Avviare con Windows",
-        u"Riaprire dove era", u"-", u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo"}},
+        u"Riaprire dove era", u"-", u"A proposito di Quorbel - Russo",
+        u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
        {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Iniciar con Windows",
         u"Reabrir donde estaba", u"-", u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
-       {u"Type into every window", u"Shortcut Win+Shift+Q", u"Start with Windows", u"Reopen where it was", u"-",
-        u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
+       {u"Type into every window", u"Shortcut Win+Shift+Q", u"Start with Windows",
+        u"Reopen where it was", u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
