@@ -86,7 +86,8 @@ bool Thrown(com::HRESULT r) {
 
 // A text read and freed as a caller does; checks the answer.
 void ReadText(FuzzedDataProvider& in, com::IAccessible& acc, SimAccessibility& system,
-              const Model& m, com::HRESULT (com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+              const Model& m,
+              com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
               bool hasText) {
   const bool nullOut = in.ConsumeIntegralInRange(0, 7) == 0;
   const com::VARIANT id = PickChild(in);

@@ -45,8 +45,8 @@ class AccessibleObject : public ::testing::Test {
   }
 
   // A text of an element, as a caller reads and frees it.
-  std::u16string Read(com::HRESULT (com::IAccessible::*get)(com::VARIANT, com::BSTR*), long child,
-                      com::HRESULT expected = com::S_OK) {
+  std::u16string Read(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+                      long child, com::HRESULT expected = com::S_OK) {
     com::BSTR text = nullptr;
     EXPECT_EQ((acc->*get)(com::ChildVariant(child), &text), expected) << "child " << child;
     return system.Take(text);
@@ -237,7 +237,7 @@ struct Call {
       call;
 };
 
-com::HRESULT ReadText(com::HRESULT (com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+com::HRESULT ReadText(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
                       com::IAccessible& a, com::VARIANT id, bool nullOut, SimAccessibility& s) {
   if (nullOut) return (a.*get)(id, nullptr);
   com::BSTR text = reinterpret_cast<com::BSTR>(&s);
@@ -250,7 +250,8 @@ com::HRESULT ReadText(com::HRESULT (com::IAccessible::*get)(com::VARIANT, com::B
   return result;
 }
 
-com::HRESULT ReadVariant(com::HRESULT (com::IAccessible::*get)(com::VARIANT, com::VARIANT*),
+com::HRESULT ReadVariant(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT,
+                                                                          com::VARIANT*),
                          com::IAccessible& a, com::VARIANT id, bool nullOut) {
   if (nullOut) return (a.*get)(id, nullptr);
   com::VARIANT out = com::ChildVariant(77);
