@@ -13,6 +13,7 @@
 #include "E2eSupport.h"
 #include "Inspector.h"
 #include "LiveBar.h"
+#include "QuorbelWindows.h"
 #include "XInput.h"
 
 namespace {
@@ -74,23 +75,6 @@ std::wstring Upper(std::wstring text) {
   return text;
 }
 
-struct MenuSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMenuWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<MenuSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      inspect::ClassNameOf(window) == L"#32768") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 class StartWithWindows : public LiveBar {
  protected:
   void SetUp() override {
@@ -124,16 +108,12 @@ class StartWithWindows : public LiveBar {
         !clicked) {
       return clicked;
     }
-    MenuSearch search{process_->Id(), nullptr};
-    testing::AssertionResult shown = PollUntil(
-        [&] {
-          search.found = nullptr;
-          EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-          return search.found != nullptr;
-        },
-        kReactionTimeout, "the bar's context menu");
+    HWND found = nullptr;
+    testing::AssertionResult shown =
+        PollUntil([&] { return (found = VisibleContextMenu(process_->Id())) != nullptr; },
+                  kReactionTimeout, "the bar's context menu");
     if (!shown) return shown;
-    const RECT menu = WindowRect(search.found);
+    const RECT menu = WindowRect(found);
     return x::Click({(menu.left + menu.right) / 2, menu.top + (menu.bottom - menu.top) * 5 / 13});
   }
 

@@ -15,6 +15,7 @@
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "QuorbelWindows.h"
 #include "SpyWindow.h"
 #include "XInput.h"
 
@@ -79,23 +80,6 @@ std::vector<unsigned> CharactersOf(const std::vector<std::string>& keys) {
   return characters;
 }
 
-struct MenuSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMenuWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<MenuSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) &&
-      inspect::ClassNameOf(window) == L"#32768") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The bar with the mode on, off, or on for one run, and the spy a click is
 // to type into.
 class UnicodeBar : public DeliveryBar {
@@ -141,15 +125,11 @@ class UnicodeBar : public DeliveryBar {
     if (testing::AssertionResult clicked = x::Click(HeadStrip(), x::kRightButton); !clicked) {
       return clicked;
     }
-    MenuSearch search{process_->Id(), nullptr};
-    testing::AssertionResult shown = PollUntil(
-        [&] {
-          search.found = nullptr;
-          EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-          return search.found != nullptr;
-        },
-        kReactionTimeout, "the bar's context menu");
-    if (shown) menu = WindowRect(search.found);
+    HWND found = nullptr;
+    testing::AssertionResult shown =
+        PollUntil([&] { return (found = VisibleContextMenu(process_->Id())) != nullptr; },
+                  kReactionTimeout, "the bar's context menu");
+    if (shown) menu = WindowRect(found);
     return shown;
   }
 

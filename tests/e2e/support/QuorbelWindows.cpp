@@ -34,6 +34,14 @@ HWND VisibleBarWindow(DWORD processId) {
   return VisibleForm(processId, false);
 }
 
+HWND VisibleContextMenu(DWORD processId) {
+  inspect::WindowFilter filter;
+  filter.processId = processId;
+  filter.className = L"#32768";
+  const std::vector<HWND> menus = inspect::FindTopLevelWindows(filter);
+  return menus.empty() ? nullptr : menus.front();
+}
+
 testing::AssertionResult PassTheSplash(DWORD processId, std::chrono::milliseconds timeout,
                                        HWND& bar) {
   HWND about = nullptr;

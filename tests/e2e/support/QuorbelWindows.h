@@ -18,6 +18,10 @@ HWND VisibleAboutWindow(DWORD processId);
 // shows none.
 HWND VisibleBarWindow(DWORD processId);
 
+// The visible context menu (class "#32768") of the process; null when it
+// shows none.
+HWND VisibleContextMenu(DWORD processId);
+
 // Waits for the About window the program shows at start, closes it with a
 // click on its free area and waits for the bar, which `bar` then names.
 testing::AssertionResult PassTheSplash(DWORD processId, std::chrono::milliseconds timeout,
