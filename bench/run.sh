@@ -12,12 +12,12 @@
 #   start-up   process creation to the first window visible (polled every
 #              millisecond by startup_probe.exe); for quorbel.exe that is the
 #              About window, then a click on it and the bar visible; the
-#              median of alternating starts (7, 1 with --smoke); the
-#              same for quorbel.exe with our stand-in for Word's automation
-#              server (fake_word_server.exe) registered for
+#              median of alternating rounds (7, 1 with --smoke); each round
+#              also starts quorbel.exe with our stand-in for Word's
+#              automation server (fake_word_server.exe) registered for
 #              "Word.Application" without a version in the registry, once
 #              answering after 2 s and once never, each server ended after
-#              each start
+#              its start
 #   memory     anonymous resident memory (RssAnon) and private memory
 #              (Private_Clean + Private_Dirty of smaps_rollup) of the Wine
 #              process, 2 s after the bar, Notepad and the bare window are up
@@ -124,18 +124,33 @@ start_once() {
     die "$1 did not start: $(cat "$2")"
 }
 
+# One round starts each program once: quorbel.exe, Notepad, the bare window
+# and quorbel.exe with the stand-in Word server answering after 2 s and never
+# (registered for that start only); the rounds alternate their order, so
+# every row meets the same machine.
 measure_startup() {
   local round name order
-  log "start-up: $starts alternating starts each"
+  log "start-up: $starts alternating rounds"
   for ((round = 0; round < starts; round++)); do
-    order=(quorbel notepad bare)
-    ((round % 2 == 1)) && order=(bare notepad quorbel)
+    order=(quorbel notepad bare word-2000 word-never)
+    ((round % 2 == 1)) && order=(word-never word-2000 bare notepad quorbel)
     for name in "${order[@]}"; do
-      start_once "$name" "$work/start.out"
-      value "$work/start.out" visible_ms >>"$work/visible-$name"
-      if [ "$name" = quorbel ]; then
-        value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click"
-      fi
+      case $name in
+        word-*)
+          register_word "${name#word-}"
+          start_once quorbel "$work/start.out"
+          unregister_word
+          value "$work/start.out" visible_ms >>"$work/visible-$name"
+          value "$work/start.out" bar_after_click_ms >>"$work/click-$name"
+          ;;
+        *)
+          start_once "$name" "$work/start.out"
+          value "$work/start.out" visible_ms >>"$work/visible-$name"
+          if [ "$name" = quorbel ]; then
+            value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click"
+          fi
+          ;;
+      esac
     done
   done
 }
@@ -163,23 +178,6 @@ unregister_word() {
   "$wine64" reg delete 'HKCR\Word.Application' /f >/dev/null 2>&1 || true
   "$wine64" reg delete "HKCR\CLSID\\$word_clsid" /f >/dev/null 2>&1 || true
   end_word_servers
-}
-
-# The start of quorbel.exe with a stand-in Word server that answers after
-# 2 s, or never.
-measure_startup_with_word() {
-  local delay round
-  for delay in 2000 never; do
-    log "start-up with a Word server answering after $delay: $starts starts"
-    register_word "$delay"
-    for ((round = 0; round < starts; round++)); do
-      start_once quorbel "$work/start.out"
-      value "$work/start.out" visible_ms >>"$work/visible-word-$delay"
-      value "$work/start.out" bar_after_click_ms >>"$work/click-word-$delay"
-      end_word_servers
-    done
-    unregister_word
-  done
 }
 
 # Memory and CPU of the three programs running side by side.
@@ -316,7 +314,6 @@ bash "$env_script" start "$state" >/dev/null 2>&1 || die "the display and Wine d
 export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 measure_startup
-measure_startup_with_word
 measure_idle
 measure_insertion
 measure_micro

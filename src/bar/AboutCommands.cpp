@@ -3,6 +3,7 @@
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "delivery/WordVersionProbe.h"
 
 // Runs before the bar is centred and made visible, so at start the About
 // window is shown alone and the bar appears once it has closed.
@@ -14,6 +15,9 @@ void Tfm_Main::FormShow(ui::TObject* /*Sender*/) {
   if (barState.blnAboutShown) return;
   fAbout->ShowModal();
   barState.blnAboutShown = true;
+  // Nothing can be typed before the bar shows, so Word's server is not asked
+  // while the start's windows are still being made and painted.
+  if (FWordProbe != nullptr) FWordProbe->Start();
 }
 
 // The space key also clicks a focused button on its release; that click is

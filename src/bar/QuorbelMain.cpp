@@ -137,10 +137,10 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.bytColumnStep = 0;
 
   // Word is not started for its version: the registry names it, or the
-  // server is asked in the background once the first window is painted.
+  // server is asked in the background once the bar is on screen.
   const TRegisteredWord word = ReadRegisteredWord(os_);
   barState.blnWordTakesAltCodes = WordTakesAltCodes(word.version);
-  if (word.askServer) new TWordVersionProbe(this, os_);
+  if (word.askServer) FWordProbe = new TWordVersionProbe(this, os_);
   barState.blnTypeIntoEveryWindow =
       HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
   FShortcutWanted = ReadShortcutWanted(os_);

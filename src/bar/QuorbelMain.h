@@ -15,6 +15,7 @@
 
 class TBarAccessibility;
 class TKxDragDemoAppInterface;
+class TWordVersionProbe;
 
 class Tfm_Main : public ui::TForm {
  public:
@@ -182,6 +183,8 @@ class Tfm_Main : public ui::TForm {
   TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
   // The bar for screen readers, likewise.
   TBarAccessibility* FAccessibility = nullptr;
+  // Word's version asked of its server, when the registry does not name it.
+  TWordVersionProbe* FWordProbe = nullptr;
   // The cell under the focus cue (0: none shows) and the one it comes back to.
   int FFocusedCell = 0;
   int FCueCell = 1;

@@ -5,8 +5,15 @@
 
 TWordVersionProbe::TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os)
     : ui::TComponent(owner), os_(os), timer_(new ui::TTimer(this)) {
+  timer_->SetEnabled(false);
   timer_->SetInterval(1);
   timer_->OnTimer = [this](ui::TObject* /*sender*/) { TimerFired(); };
+}
+
+void TWordVersionProbe::Start() {
+  if (started_) return;
+  started_ = true;
+  timer_->SetEnabled(true);
 }
 
 void TWordVersionProbe::TimerFired() {

@@ -1,6 +1,6 @@
 // For a Word that the registry names without its version: its automation
-// object is asked on a thread of its own once the first window has been
-// painted, and an answer that comes before the deadline decides whether
+// object is asked on a thread of its own once started and the windows have
+// been painted, and an answer that comes before the deadline decides whether
 // Word's windows take Alt codes. Until then, and when no answer comes in
 // time, they take them.
 #pragma once
@@ -19,6 +19,9 @@ class TWordVersionProbe : public ui::TComponent {
 
   TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os);
 
+  // Asks once no window waits to be painted; a second call does nothing.
+  void Start();
+
  private:
   // A timer's message comes only once no window of the thread waits to be
   // painted: its first firing starts the work, the next ones look for the
@@ -30,4 +33,5 @@ class TWordVersionProbe : public ui::TComponent {
   ui::TTimer* timer_;
   std::unique_ptr<platform::IBackgroundTask> task_;
   unsigned waited_ = 0;
+  bool started_ = false;
 };

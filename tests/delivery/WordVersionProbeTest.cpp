@@ -26,6 +26,12 @@ class WordVersionProbe : public headless::BarFixture {
     os.automation.version = std::u16string(u"9.0");
   }
 
+  // The start up to the bar on screen: the About window shown and closed.
+  void StartToTheBar() {
+    Start();
+    application->Run();
+  }
+
   // The work the bar handed to its thread, done now, as that thread does it.
   void WorkerAnswers() {
     ASSERT_EQ(os.backgroundWork.size(), 1u);
@@ -33,11 +39,11 @@ class WordVersionProbe : public headless::BarFixture {
   }
 };
 
-// The server is not asked while the bar is made, nor before the first
-// window has been painted (the first timer message), and never on the
-// user-interface thread: only the work handed to the thread asks it.
+// The server is not asked while the bar is made, nor before it has been
+// painted (the first timer message), and never on the user-interface thread:
+// only the work handed to the thread asks it.
 TEST_F(WordVersionProbe, AnAnswerBeforeTheDeadlineDecides) {
-  Start();
+  StartToTheBar();
   EXPECT_TRUE(barState.blnWordTakesAltCodes);
   EXPECT_TRUE(os.backgroundWork.empty());
   backend.AdvanceTime(1);
@@ -54,8 +60,20 @@ TEST_F(WordVersionProbe, AnAnswerBeforeTheDeadlineDecides) {
   EXPECT_EQ(os.backgroundWork.size(), 1u) << "asked once";
 }
 
+// Nothing is typed before the bar shows: while the About window of the start
+// is up, however long, the server is not asked and its process not started.
+TEST_F(WordVersionProbe, TheServerWaitsUntilTheAboutWindowOfTheStartHasClosed) {
+  backend.modalInput.push_back([this] {
+    backend.AdvanceTime(10 * TWordVersionProbe::kLookInterval);
+    EXPECT_TRUE(os.backgroundWork.empty()) << "asked while the About window is up";
+  });
+  StartToTheBar();
+  backend.AdvanceTime(1);
+  EXPECT_EQ(os.backgroundWork.size(), 1u);
+}
+
 TEST_F(WordVersionProbe, AnAnswerAfterTheDeadlineOrNoneLeavesAltCodesOn) {
-  Start();
+  StartToTheBar();
   backend.AdvanceTime(1 + TWordVersionProbe::kDeadline);
   EXPECT_TRUE(barState.blnWordTakesAltCodes);
   WorkerAnswers();
@@ -65,7 +83,7 @@ TEST_F(WordVersionProbe, AnAnswerAfterTheDeadlineOrNoneLeavesAltCodesOn) {
 
 TEST_F(WordVersionProbe, AnAnswerThatIsNoNumberLeavesAltCodesOn) {
   os.automation.version = std::u16string(u"nine");
-  Start();
+  StartToTheBar();
   backend.AdvanceTime(1);
   WorkerAnswers();
   backend.AdvanceTime(TWordVersionProbe::kLookInterval);
@@ -74,7 +92,7 @@ TEST_F(WordVersionProbe, AnAnswerThatIsNoNumberLeavesAltCodesOn) {
 
 TEST_F(WordVersionProbe, NoThreadLeavesAltCodesOn) {
   os.backgroundStartFails = true;
-  Start();
+  StartToTheBar();
   backend.AdvanceTime(TWordVersionProbe::kDeadline);
   EXPECT_TRUE(barState.blnWordTakesAltCodes);
   EXPECT_TRUE(os.automation.calls.empty());
@@ -84,7 +102,7 @@ TEST_F(WordVersionProbe, NoThreadLeavesAltCodesOn) {
 TEST_F(WordVersionProbe, NoServerIsAskedWhenTheRegistryNamesTheVersion) {
   os.SetClassesText(u"Word.Application.8\\CLSID", kWordClass);
   os.SetClassesText(u"Word.Application\\CurVer", u"Word.Application.8");
-  Start();
+  StartToTheBar();
   EXPECT_FALSE(barState.blnWordTakesAltCodes);
   backend.AdvanceTime(TWordVersionProbe::kDeadline);
   EXPECT_TRUE(os.backgroundWork.empty());

@@ -1,8 +1,8 @@
 // Microsoft Word's windows get the Alt code unless Word's version is 9 or
 // 8. The registry names the version of a registered Word, and then no
 // server is started; a server registered without its version is asked in
-// the background once the About window is on the screen, and the bar waits
-// for it neither to appear nor to end. A fake "Word.Application" server of
+// the background once the bar is on the screen, and the bar waits for it
+// neither to appear nor to end. A fake "Word.Application" server of
 // ours answers the version the test chooses, when the test chooses.
 
 #include <gtest/gtest.h>
