@@ -10,9 +10,11 @@
 # prints figures and judges none. Each stage's time is printed as it ends,
 # and all of them in a table at the end.
 #
-# The 64-bit build's tests include the soak of the live bar (about four
-# minutes; QUORBEL_SOAK_ROUNDS makes it longer, ctest --preset win64 -L soak
-# runs it alone).
+# The tests that repeat to catch rare failures run in a shorter form here:
+# the soak of the live bar 20 rounds long instead of 50, the end-to-end
+# entries that run their tests ten times in a row three times (ctest alone
+# runs the long forms; QUORBEL_SOAK_ROUNDS and QUORBEL_E2E_REPEAT set
+# either).
 #
 # How this machine runs 32-bit x86 code is found by running some
 # (cmake/i386-kind.sh). Where the kernel runs it, the 32-bit build runs all
@@ -27,11 +29,14 @@
 #
 # Two things run side by side to keep the whole under three quarters of an
 # hour on a fresh two-core machine: Wine's setup of its prefix with the
-# builds, and, where 32-bit code is emulated, the 32-bit tests with the
-# fuzzers, memcheck, the hygiene and the release checks (none of which use
-# Wine or a display).
+# builds, and the 32-bit tests with the fuzzers, memcheck, the hygiene and
+# the release checks (none of which use Wine or a display). The checks run
+# at the lowest priority, so that the tests' timers keep their time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+export QUORBEL_SOAK_ROUNDS=${QUORBEL_SOAK_ROUNDS:-20}
+export QUORBEL_E2E_REPEAT=${QUORBEL_E2E_REPEAT:-3}
 
 stages=()
 started_all=$SECONDS
@@ -104,38 +109,32 @@ for preset in native native-asan win64; do
 done
 
 checks() {
-  stage "fuzz (each harness for ${QUORBEL_FUZZ_SECONDS:-5} s)" bash scripts/fuzz.sh "${QUORBEL_FUZZ_SECONDS:-5}"
-  stage "memcheck (native unit tests under valgrind)" bash scripts/memcheck.sh
-  stage "code hygiene" bash tests/hygiene/check.sh
-  stage "release: reproducible" bash tests/release/reproducible.sh
-  stage "release: archives" bash tests/release/check-archives.sh
-  stage "release: winget manifests" /usr/bin/python3 tests/release/check-winget.py dist
+  local fuzz_seconds=${QUORBEL_FUZZ_SECONDS:-5}
+  stage "fuzz (each harness for $fuzz_seconds s)" nice -n 19 bash scripts/fuzz.sh "$fuzz_seconds"
+  stage "memcheck (native unit tests under valgrind)" nice -n 19 bash scripts/memcheck.sh
+  stage "code hygiene" nice -n 19 bash tests/hygiene/check.sh
+  stage "release: reproducible" nice -n 19 bash tests/release/reproducible.sh
+  stage "release: archives" nice -n 19 bash tests/release/check-archives.sh
+  stage "release: winget manifests" nice -n 19 /usr/bin/python3 tests/release/check-winget.py dist
 }
 
-# Under qemu the 32-bit tests spend their time in the emulator and wait on
-# nothing the checks touch (their own display, prefix and wineserver; their
-# waits scaled for emulation), so the checks run beside them, which saves
-# most of their time. Natively the 32-bit build runs its timing tests, which
-# get the machine to themselves.
-win32_tests=(ctest --preset win32 "${win32_selection[@]}")
-if [ "$i386" = emulated ]; then
-  win32_log=build/win32-tests.log
-  win32_begin=$SECONDS
-  "${win32_tests[@]}" >"$win32_log" 2>&1 </dev/null &
-  win32_pid=$!
-  echo "== test win32 ($i386): running beside the checks below, its output in $win32_log"
-  checks
-  win32_result() {
-    local rc=0
-    wait "$win32_pid" || rc=$?
-    cat "$win32_log"
-    return $rc
-  }
-  stage_begin=$win32_begin stage "test win32 ($i386), beside the checks" win32_result
-else
-  stage "test win32 ($i386)" "${win32_tests[@]}"
-  checks
-fi
+# The 32-bit tests run beside the checks, which wait on nothing they touch:
+# their own display, prefix and wineserver. Under qemu they spend their time
+# in the emulator; natively they include the tests that keep to the bar's
+# timers, which the checks' lowest priority leaves the processors to.
+win32_log=build/win32-tests.log
+win32_begin=$SECONDS
+ctest --preset win32 "${win32_selection[@]}" >"$win32_log" 2>&1 </dev/null &
+win32_pid=$!
+echo "== test win32 ($i386): running beside the checks below, its output in $win32_log"
+checks
+win32_result() {
+  local rc=0
+  wait "$win32_pid" || rc=$?
+  cat "$win32_log"
+  return $rc
+}
+stage_begin=$win32_begin stage "test win32 ($i386), beside the checks" win32_result
 stage "release: installing with msiexec" bash tests/release/msi-install.sh
 stage "bench smoke" bash bench/run.sh --smoke
 

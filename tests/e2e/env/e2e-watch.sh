@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Runs one end-to-end test program and watches it for a stall:
 #
-#   e2e-watch.sh STALL_SECONDS [--i386] COMMAND [ARGS...]
+#   e2e-watch.sh STALL_SECONDS [--i386] [--repeat N] COMMAND [ARGS...]
+#
+# --repeat N runs the test program's tests N times in a row (gtest's
+# --gtest_repeat), or QUORBEL_E2E_REPEAT times where that is set: the test
+# command's shorter form of the tests that repeat to catch rare failures.
 #
 # The test's waits all have deadlines and keep a heartbeat file fresh while
 # they wait (QUORBEL_E2E_HEARTBEAT, set here). A test whose heartbeat has
@@ -24,10 +28,11 @@
 # what they waited on is on record.
 set -uo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 STALL_SECONDS [--i386] COMMAND [ARGS...]" >&2
+usage() {
+  echo "usage: $0 STALL_SECONDS [--i386] [--repeat N] COMMAND [ARGS...]" >&2
   exit 64
-fi
+}
+[ $# -ge 2 ] || usage
 readonly stall_seconds=$1
 shift
 runs_i386=false
@@ -36,6 +41,13 @@ if [ "$1" = --i386 ]; then
   shift
 fi
 readonly runs_i386
+if [ "${1:-}" = --repeat ]; then
+  repeat=${QUORBEL_E2E_REPEAT:-${2:-}}
+  [[ $repeat =~ ^[1-9][0-9]*$ ]] || usage
+  shift 2
+  set -- "$@" "--gtest_repeat=$repeat"
+fi
+[ $# -ge 1 ] || usage
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly env_file=${QUORBEL_E2E_ENV:?the end-to-end environment is not set}
 readonly state=$(dirname "$env_file")
