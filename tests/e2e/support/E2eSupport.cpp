@@ -195,11 +195,22 @@ testing::AssertionResult PollUntil(const std::function<bool()>& condition,
   } nesting;
   const std::chrono::milliseconds limit = Scaled(timeout);
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  // A test that itself stood still for long (a machine starved of time)
+  // misses what showed only meanwhile: the longest pause between two looks
+  // says whether it did.
+  auto looked = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longestPause{};
   while (!condition()) {
     Heartbeat();
-    if (std::chrono::steady_clock::now() >= deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    longestPause = std::max(longestPause, now - looked);
+    looked = now;
+    if (now >= deadline) {
       testing::AssertionResult failure = testing::AssertionFailure();
-      failure << "timed out after " << limit.count() << " ms waiting for " << what;
+      failure << "timed out after " << limit.count() << " ms waiting for " << what
+              << " (the longest pause between two looks: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(longestPause).count()
+              << " ms)";
       if (depth == 1) failure << DescribeDesktop(what);
       return failure;
     }
