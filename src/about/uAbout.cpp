@@ -17,6 +17,8 @@ constexpr int kDesignClientHeight = 470;
 constexpr unsigned kSplashMilliseconds = 15000;
 constexpr int kFontHeight = -11;
 constexpr int kMemoFontHeight = -13;
+// The program's icon is a square of this side in the design.
+constexpr int kDesignIconSize = 32;
 
 // A label's size and font height in the design.
 struct TLabelDesign {
@@ -104,9 +106,7 @@ void TfAbout::ScaleControls() {
 }
 
 void TfAbout::ShowIcon() {
-  ui::TIcon icon = Application().Icon();
-  icon.Size = {Scale().Px(icon.Size.cx), Scale().Px(icon.Size.cy)};
-  imgIcon->SetPicture(ui::TPicture(icon));
+  imgIcon->SetPicture(ui::TPicture(Application().IconOfSize(Scale().Px(kDesignIconSize))));
 }
 
 void TfAbout::FormScaleChanged(ui::TObject* /*Sender*/) {

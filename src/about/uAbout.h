@@ -62,7 +62,7 @@ class TfAbout : public ui::TForm {
   // Gives the window and its controls their sizes, fonts and logo at the
   // window's scale.
   void ScaleControls();
-  // The program's icon, at the window's scale.
+  // The program's icon in the image made for the window's scale.
   void ShowIcon();
   // What every click does last: the hourglass, then the window closes.
   void CloseWithHourglass();

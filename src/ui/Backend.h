@@ -72,6 +72,12 @@ class IApplicationPeer {
   virtual void Minimize() = 0;
   // The program's icon, as its windows show it.
   virtual TIcon Icon() const = 0;
+  // The program's icon in the image made for a square of `pixels` pixels (or
+  // the nearest the program has), to be drawn at that size; the icon of its
+  // windows, drawn at that size, when there is none; below 1 pixel, the icon
+  // of its windows as Icon() answers. The peer keeps the handle as long as
+  // it lives.
+  virtual TIcon IconOfSize(int pixels) = 0;
   // Disables every visible, enabled top-level window of the application but
   // `except`, and says which it disabled and which window was active.
   virtual TTaskWindows DisableTaskWindows(HWND except) = 0;

@@ -81,6 +81,10 @@ TIcon TApplication::Icon() const {
   return peer_->Icon();
 }
 
+TIcon TApplication::IconOfSize(int pixels) {
+  return peer_->IconOfSize(pixels);
+}
+
 void TApplication::SetScreenCursor(TCursor cursor) {
   screenCursor_ = cursor;
   Backend().SetScreenCursor(cursor);

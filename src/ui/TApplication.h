@@ -61,6 +61,9 @@ class TApplication : public TComponent {
   HWND Handle() const;
   // The program's icon.
   TIcon Icon() const;
+  // The program's icon made for a square of `pixels` pixels (see
+  // IApplicationPeer::IconOfSize); it lives as long as the application.
+  TIcon IconOfSize(int pixels);
 
   TCursor ScreenCursor() const { return screenCursor_; }
   void SetScreenCursor(TCursor cursor);

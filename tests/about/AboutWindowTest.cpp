@@ -28,7 +28,8 @@ TEST_F(AboutFixture, DesignOfTheWindowAndItsControls) {
   EXPECT_EQ(about.Position(), ui::TPosition::poScreenCenter);
   EXPECT_FALSE(about.Visible());
 
-  EXPECT_EQ(about.imgIcon->Picture().Icon()->Handle, application->Icon().Handle);
+  EXPECT_EQ(about.imgIcon->Picture().Icon()->Handle,
+            headless::HeadlessBackend::IconHandleOfSize(32));
   EXPECT_EQ(about.imgIcon->Width(), 32);
   EXPECT_EQ(about.imgIcon->Height(), 32);
   const ui::TBitmap* logo = about.imgZeltovarLogo->Picture().Bitmap();
@@ -141,6 +142,13 @@ TEST_P(ScaledAbout, SizesFontsPicturesAndLayoutAreTheDesignsAtTheScale) {
   EXPECT_EQ(logo->Width(), P(180));
   EXPECT_EQ(logo->Height(), P(38));
 
+  // The icon is the program's image made for the scaled size, not the
+  // window's 32-pixel icon stretched.
+  EXPECT_EQ(backend.iconSizesAsked, std::vector<int>{P(32)});
+  const ui::TIcon* shown = about.imgIcon->Picture().Icon();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Handle, headless::HeadlessBackend::IconHandleOfSize(P(32)));
+  EXPECT_EQ(shown->Size, (ui::TSize{P(32), P(32)}));
   const int lineHeight = headless::HeadlessBackend::CellHeight(P(-13));
   const ui::TRect icon{P(14), P(4), P(14) + P(32), P(4) + P(32)};
   EXPECT_EQ(about.imgIcon->BoundsRect(), icon);
@@ -178,6 +186,8 @@ TEST_F(AboutFixture, ADensityChangeLaysTheWindowOutAgainAtTheNewScale) {
   EXPECT_EQ(about.memAbout->Font().Height(), -20);
   EXPECT_EQ(about.lblTitle->Width(), 560);
   EXPECT_EQ(about.imgIcon->Width(), 48);
+  EXPECT_EQ(about.imgIcon->Picture().Icon()->Handle,
+            headless::HeadlessBackend::IconHandleOfSize(48));
   EXPECT_EQ(about.imgZeltovarLogo->Width(), 270);
   EXPECT_EQ(about.imgZeltovarLogo->Height(), 57);
   EXPECT_EQ(about.Height(),

@@ -145,6 +145,11 @@ class HeadlessApplicationPeer : public ui::IApplicationPeer {
   ui::TIcon Icon() const override {
     return {reinterpret_cast<HICON>(handle_), HeadlessBackend::kIconSize};
   }
+  ui::TIcon IconOfSize(int pixels) override {
+    backend_.iconSizesAsked.push_back(pixels);
+    if (pixels < 1) return Icon();
+    return {HeadlessBackend::IconHandleOfSize(pixels), {pixels, pixels}};
+  }
 
   // The visible forms and the application's window when it is shown.
   ui::TTaskWindows DisableTaskWindows(HWND except) override {

@@ -89,6 +89,13 @@ class HeadlessBackend : public ui::IBackend {
   std::deque<std::function<void()>> modalInput;
   // The icon the application's window shows.
   static constexpr ui::TSize kIconSize{32, 32};
+  // The program's icon made for a square of `pixels` pixels: a handle of its
+  // own for each size, apart from every window's.
+  static HICON IconHandleOfSize(int pixels) {
+    return reinterpret_cast<HICON>(kIconHandlesOfSize + static_cast<std::uintptr_t>(pixels));
+  }
+  // The sizes the application asked its icon in, in order.
+  std::vector<int> iconSizesAsked;
 
   // Virtual time: every enabled timer fires each time its interval has
   // passed, in the order of their due times.
@@ -139,6 +146,7 @@ class HeadlessBackend : public ui::IBackend {
   HWND focus_ = nullptr;
   std::uint64_t now_ = 0;
   std::vector<HeadlessTimerPeer*> timers_;
+  static constexpr std::uintptr_t kIconHandlesOfSize = 0x10000000;
   std::uintptr_t nextHandle_ = 0x100;
   std::map<HWND, HeadlessWindow> windows_;
   // The windows shown modally, the innermost last.

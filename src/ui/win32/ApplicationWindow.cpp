@@ -1,6 +1,7 @@
 #include "ui/win32/ApplicationWindow.h"
 
 #include "ui/win32/KeyboardInput.h"
+#include "ui/win32/ProgramIcon.h"
 #include "ui/win32/Wide.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/WindowClasses.h"
@@ -33,6 +34,7 @@ ApplicationWindow::ApplicationWindow(Win32Backend& backend, TApplication& app)
 }
 
 ApplicationWindow::~ApplicationWindow() {
+  for (const auto& [pixels, icon] : iconsOfSize_) DestroyIcon(icon);
   if (hwnd_ == nullptr) return;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
@@ -114,6 +116,17 @@ TIcon ApplicationWindow::Icon() const {
   if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
   if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
   return result;
+}
+
+TIcon ApplicationWindow::IconOfSize(int pixels) {
+  if (pixels < 1) return Icon();
+  auto loaded = iconsOfSize_.find(pixels);
+  if (loaded == iconsOfSize_.end()) {
+    const HICON icon = LoadProgramIconOfSize(backend_.Instance(), pixels);
+    if (icon == nullptr) return {Icon().Handle, {pixels, pixels}};
+    loaded = iconsOfSize_.emplace(pixels, icon).first;
+  }
+  return {loaded->second, {pixels, pixels}};
 }
 
 TTaskWindows ApplicationWindow::DisableTaskWindows(HWND except) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 
 #include "ui/Backend.h"
 #include "ui/TApplication.h"
@@ -32,6 +33,9 @@ class ApplicationWindow final : public IApplicationPeer {
   std::uint64_t TickCount() const override;
   void Minimize() override;
   TIcon Icon() const override;
+  // Loaded once per size from the program's icon group and destroyed with
+  // the window.
+  TIcon IconOfSize(int pixels) override;
   TTaskWindows DisableTaskWindows(HWND except) override;
   void EnableTaskWindows(const TTaskWindows& windows) override;
 
@@ -56,6 +60,8 @@ class ApplicationWindow final : public IApplicationPeer {
   bool active_ = false;
   bool formsHidden_ = false;
   bool iconic_ = false;
+  // The icons IconOfSize loaded, by their size.
+  std::map<int, HICON> iconsOfSize_;
 };
 
 }  // namespace ui::win32

@@ -2,6 +2,7 @@
 
 #include "ui/win32/ApplicationWindow.h"
 #include "ui/win32/ControlWindow.h"
+#include "ui/win32/ProgramIcon.h"
 #include "ui/win32/TimerWindow.h"
 
 namespace ui::win32 {
@@ -19,18 +20,10 @@ void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style,
   RegisterClassExW(&wc);
 }
 
-BOOL CALLBACK LoadFirstIcon(HMODULE module, LPCWSTR /*type*/, LPWSTR name, LONG_PTR icon) {
-  *reinterpret_cast<HICON*>(icon) = LoadIconW(module, name);
-  return FALSE;
-}
-
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
-  // The program's icon is its first icon resource, the one the shell shows
-  // for the program file, whatever its name.
-  HICON icon = nullptr;
-  EnumResourceNamesW(instance, RT_GROUP_ICON, LoadFirstIcon, reinterpret_cast<LONG_PTR>(&icon));
+  HICON icon = LoadProgramIcon(instance);
   if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
   Register(instance, kApplicationClass, ApplicationWindow::Proc, 0, icon);
   Register(instance, kFormClass, ControlWindow::ClassProc, CS_DBLCLKS, icon);

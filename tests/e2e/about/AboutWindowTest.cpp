@@ -377,9 +377,71 @@ INSTANTIATE_TEST_SUITE_P(
                                  L"Quorbel is a small toolbar"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// On screens of 150 % and 200 % the About window's client area, its text box
-// and its logo are those of 96 dots per inch times the scale; the frame,
-// which the window system draws, may keep its own width.
+// The program's icon as quorbel.exe's icon group holds it for a square of
+// `pixels` (the image LoadImageW chooses for that size), drawn at that size
+// on `background`; nothing when the program's icon cannot be loaded.
+std::optional<inspect::ScreenCapture> ProgramIconDrawn(int pixels, std::uint32_t background) {
+  const HMODULE program =
+      LoadLibraryExW(NextToThisProgram(L"..\\..\\src\\quorbel.exe").c_str(), nullptr,
+                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (program == nullptr) return std::nullopt;
+  // Its one icon group, named 1 in its resource script.
+  const auto icon = static_cast<HICON>(
+      LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR));
+  std::optional<inspect::ScreenCapture> drawn;
+  if (icon != nullptr) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pixels;
+    info.bmiHeader.biHeight = -pixels;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    auto* first = static_cast<std::uint32_t*>(bits);
+    const std::size_t count = static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels);
+    std::fill(first, first + count, background);
+    DrawIconEx(dc, 0, 0, icon, pixels, pixels, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    drawn =
+        inspect::ScreenCapture{pixels, pixels, std::vector<std::uint32_t>(first, first + count)};
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(program);
+  return drawn;
+}
+
+// How many pixels of the square `expected` differ in a colour channel by
+// more than a rounding step from the capture's at `origin`.
+int DifferingPixels(const inspect::ScreenCapture& shot, POINT origin,
+                    const inspect::ScreenCapture& expected) {
+  const auto channelsNear = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+      if (d > 2 || d < -2) return false;
+    }
+    return true;
+  };
+  int differing = 0;
+  for (int y = 0; y < expected.height; ++y) {
+    for (int x = 0; x < expected.width; ++x) {
+      differing += !channelsNear(shot.At(origin.x + x, origin.y + y), expected.At(x, y));
+    }
+  }
+  return differing;
+}
+
+// On screens of 100 %, 150 % and 200 % the About window's client area, its
+// text box and its logo are those of 96 dots per inch times the scale; the
+// frame, which the window system draws, may keep its own width. Its icon is
+// the program's image made for the scaled size, not the 32-pixel one
+// stretched.
 class AboutAtDensity : public AboutWindow, public testing::WithParamInterface<DWORD> {};
 
 TEST_P(AboutAtDensity, IsTheDesignTimesTheScale) {
@@ -413,10 +475,20 @@ TEST_P(AboutAtDensity, IsTheDesignTimesTheScale) {
   const int y =
       s->clientOrigin.y - s->windowRect.top + logoTop + static_cast<int>(kLogoHeight * f / 2);
   EXPECT_EQ(shot->At(x, y), 0x000080u) << "the logo's navy emblem, drawn at the scale";
+  // The icon's square lies at the design's (14, 4) at the scale, on the
+  // window's colour, which shows just left of it.
+  const int iconSize = static_cast<int>(32 * f + 0.5);
+  const POINT icon{s->clientOrigin.x - s->windowRect.left + static_cast<int>(14 * f + 0.5),
+                   s->clientOrigin.y - s->windowRect.top + static_cast<int>(4 * f + 0.5)};
+  const std::optional<inspect::ScreenCapture> made =
+      ProgramIconDrawn(iconSize, shot->At(icon.x - 1, icon.y + iconSize / 2));
+  ASSERT_TRUE(made.has_value()) << "quorbel.exe's icon at " << iconSize << " pixels";
+  EXPECT_EQ(DifferingPixels(*shot, icon, *made), 0)
+      << "pixels of the " << iconSize << "-pixel icon image that the window does not show";
   inspect::SaveBmp(*shot, NextToThisProgram(L"about-" + std::to_wstring(GetParam()) + L".bmp"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, AboutAtDensity, testing::Values(144u, 192u),
+INSTANTIATE_TEST_SUITE_P(Densities, AboutAtDensity, testing::Values(96u, 144u, 192u),
                          [](const auto& p) { return std::to_string(p.param) + "dpi"; });
 
 TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) {

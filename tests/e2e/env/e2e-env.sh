@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The display and Wine environment of the end-to-end tests.
 #
-#   e2e-env.sh start STATE_DIR [--win32]
+#   e2e-env.sh start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT]
 #   e2e-env.sh stop STATE_DIR
 #   e2e-env.sh restart STATE_DIR
 #
 # start brings up Xvfb on a free display with openbox on it, a win64 Wine
 # prefix served by a persistent wineserver, and with --win32 also a win32
-# prefix (slow: 32-bit Wine may run under qemu). The prefixes are this
+# prefix (slow: 32-bit Wine may run under qemu). The screen is 1280x1024
+# unless --screen gives another size. The prefixes are this
 # environment's own copies of the ones cmake/wine-prefix.sh creates once per
 # user, made on the first start and reused afterwards. It records every process it starts in
 # STATE_DIR/pids and writes STATE_DIR/env.sh, which the wine*-run.sh
@@ -30,7 +31,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 usage() {
-  echo "usage: $0 start STATE_DIR [--win32] | stop STATE_DIR | restart STATE_DIR" >&2
+  echo "usage: $0 start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT] | stop STATE_DIR |" \
+    "restart STATE_DIR" >&2
   exit 64
 }
 
@@ -81,7 +83,7 @@ running() {
 try_display() {
   local display_file=$state/display
   rm -f "$display_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp \
     3>"$display_file" 9>&- </dev/null >"$logs/xvfb.log" 2>&1 &
   (record xvfb $! Xvfb) || return 1
   poll 20 grep -q '^[0-9]' "$display_file" || return 1
@@ -198,9 +200,11 @@ command=$1
 state=$(mkdir -p "$2" && cd "$2" && pwd)
 shift 2
 want_win32=false
+screen=1280x1024
 for arg; do
   case $arg in
     --win32) want_win32=true ;;
+    --screen=[1-9]*x[1-9]*) screen=${arg#--screen=} ;;
     *) usage ;;
   esac
 done
