@@ -529,8 +529,19 @@ TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) 
   const std::optional<int> gdiBefore = inspect::GdiObjectCountOf(Pid());
   ASSERT_TRUE(gdiBefore.has_value());
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(showOnce()) << "showing " << i + 1;
-  EXPECT_EQ(inspect::WindowCountOf(Pid()), windowsBefore);
-  EXPECT_EQ(inspect::GdiObjectCountOf(Pid()), gdiBefore);
+  // The bar repaints once enabled again, with objects of its own for the
+  // while: the counts come back once it has, and a leak keeps them up.
+  EXPECT_TRUE(PollUntil([&] { return inspect::WindowCountOf(Pid()) == windowsBefore; }, kReaction,
+                        "the windows back to their count before the showings"))
+      << "windows " << inspect::WindowCountOf(Pid()) << ", before " << windowsBefore;
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        const std::optional<int> now = inspect::GdiObjectCountOf(Pid());
+        return now.has_value() && *now <= *gdiBefore;
+      },
+      kReaction, "the GDI objects back to their count before the showings"))
+      << "GDI objects " << inspect::GdiObjectCountOf(Pid()).value_or(-1) << ", before "
+      << *gdiBefore;
 }
 
 }  // namespace

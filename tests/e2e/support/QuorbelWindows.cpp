@@ -1,6 +1,6 @@
 #include "QuorbelWindows.h"
 
-#include <iostream>
+#include <string>
 #include <vector>
 
 #include "E2eSupport.h"
@@ -13,10 +13,6 @@ namespace {
 // A point of the About window's client area with nothing on it: right of
 // the title, above the text.
 constexpr POINT kAboutFreeArea{500, 20};
-
-// The About window at start closes on its own this long after it first
-// shows, and shows at least this long.
-constexpr std::chrono::seconds kSplashTime{15};
 
 HWND VisibleForm(DWORD processId, bool withTitleBar) {
   inspect::WindowFilter filter;
@@ -47,29 +43,28 @@ HWND VisibleContextMenu(DWORD processId) {
   return menus.empty() ? nullptr : menus.front();
 }
 
+namespace {
+
+// Whether the process still runs, for a wait on it that ran out.
+std::string StateOf(DWORD processId) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (process == nullptr) return "no longer exists";
+  DWORD code = 0;
+  const bool known = GetExitCodeProcess(process, &code) != FALSE;
+  CloseHandle(process);
+  if (!known) return "cannot be asked whether it runs";
+  return code == STILL_ACTIVE ? "still runs" : "has ended with code " + std::to_string(code);
+}
+
+}  // namespace
+
 testing::AssertionResult PassTheSplash(DWORD processId, std::chrono::milliseconds timeout,
                                        HWND& bar) {
   HWND about = nullptr;
-  // Only a test that stood still for the splash's whole time between two
-  // looks (a machine starved of time) can miss it; then the bar alone shows
-  // that the splash has passed on its own.
-  auto looked = std::chrono::steady_clock::now();
-  bool missed = false;
-  const auto aboutOrMissed = [&] {
-    if ((about = VisibleAboutWindow(processId)) != nullptr) return true;
-    const auto now = std::chrono::steady_clock::now();
-    missed = missed || now - looked >= kSplashTime;
-    looked = now;
-    return missed && (bar = VisibleBarWindow(processId)) != nullptr;
-  };
-  if (auto shown = PollUntil(aboutOrMissed, timeout, "the About window at start"); !shown) {
-    return shown;
-  }
-  if (about == nullptr) {
-    std::cout << "note: this test stood still for the About window's whole time at start, which"
-                 " closed on its own meanwhile"
-              << std::endl;
-    return testing::AssertionSuccess();
+  if (auto shown = PollUntil([&] { return (about = VisibleAboutWindow(processId)) != nullptr; },
+                             timeout, "the About window at start");
+      !shown) {
+    return shown << "\n-- the process waited on, " << processId << ", " << StateOf(processId);
   }
   // Activated, the window is mapped and takes the click.
   if (auto activated = x::Activate(about); !activated) return activated;

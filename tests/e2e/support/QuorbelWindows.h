@@ -23,9 +23,7 @@ HWND VisibleBarWindow(DWORD processId);
 HWND VisibleContextMenu(DWORD processId);
 
 // Waits for the About window the program shows at start, closes it with a
-// click on its free area and waits for the bar, which `bar` then names. A
-// test that stood still for longer than the About window shows finds the bar
-// alone, which passes too, with a note.
+// click on its free area and waits for the bar, which `bar` then names.
 testing::AssertionResult PassTheSplash(DWORD processId, std::chrono::milliseconds timeout,
                                        HWND& bar);
 
