@@ -162,10 +162,16 @@ readonly word_clsid='{6D1E3B0A-52C4-4F7B-9E2A-0C8B5D7A4E13}'
 register_word() {
   local server
   server=$(windows_path "$root/build/win64/tests/e2e/fake_word_server.exe")
-  "$wine64" reg add 'HKCR\Word.Application\CLSID' /ve /d "$word_clsid" /f >/dev/null 2>&1 &&
-    "$wine64" reg add "HKCR\CLSID\\$word_clsid\LocalServer32" /ve \
-      /d "\"$server\" 9.0 $(windows_path "$work/word.log") $1" /f >/dev/null 2>&1 ||
-    die "cannot register the stand-in Word server"
+  # reg.exe has been seen to fail now and then between the starts: it is
+  # tried again before the bench gives up, and then says what it answered.
+  for _ in 1 2 3; do
+    "$wine64" reg add 'HKCR\Word.Application\CLSID' /ve /d "$word_clsid" /f >"$work/reg.out" 2>&1 &&
+      "$wine64" reg add "HKCR\CLSID\\$word_clsid\LocalServer32" /ve \
+        /d "\"$server\" 9.0 $(windows_path "$work/word.log") $1" /f >>"$work/reg.out" 2>&1 &&
+      return 0
+    sleep 1
+  done
+  die "cannot register the stand-in Word server: $(tr -d '\r' <"$work/reg.out")"
 }
 end_word_servers() {
   local pid
