@@ -287,18 +287,33 @@ void LaunchedProcess::CreateFromUnix(const std::filesystem::path& program,
   // Windows process the loader starts.
   if (handle_) CloseHandle(handle_);
   handle_ = nullptr;
+  id_ = 0;
   if (!startError_.empty()) return;
 
+  // A 32-bit program is first taken up by the 64-bit loader, whose process
+  // bears the program's name for a while and then hands over to the 32-bit
+  // loader's: only a process of the program's own width is the program.
+  DWORD binaryType = 0;
+  const bool widthKnown = GetBinaryTypeW(program.c_str(), &binaryType) != FALSE;
+  const auto ofProgramsWidth = [&](HANDLE process) {
+    BOOL wow64 = FALSE;
+    if (!widthKnown || !IsWow64Process(process, &wow64)) return true;
+    return (wow64 != FALSE) == (binaryType == SCS_32BIT_BINARY);
+  };
   const auto deadline = std::chrono::steady_clock::now() + Scaled(kAdoptTimeout);
   while (std::chrono::steady_clock::now() < deadline) {
     for (const DWORD id : ProcessesNamed(fileName)) {
       if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-      handle_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
-                            FALSE, id);
-      if (handle_) {
-        id_ = id;
-        return;
+      const HANDLE process = OpenProcess(
+          SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+      if (process == nullptr) continue;
+      if (!ofProgramsWidth(process)) {
+        CloseHandle(process);
+        continue;
       }
+      handle_ = process;
+      id_ = id;
+      return;
     }
     Heartbeat();
     Sleep(1);
