@@ -68,7 +68,7 @@ build() {
   {
     cmake --preset win64 &&
       cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench \
-        fake_word_server &&
+        fake_word_server desktop_keeper &&
       cmake --preset win32 &&
       cmake --build build/win32 -j2 --target quorbel &&
       cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
@@ -81,6 +81,7 @@ build() {
 
 cleanup() {
   [ -e "$work/stop" ] || touch "$work/stop"
+  touch "$work/keeper-stop"
   # The probes end their programs once the stop file is there.
   wait 2>/dev/null || true
   bash "$env_script" stop "$state" || true
@@ -117,6 +118,20 @@ declare -A program=(
 declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window)
 declare -A exe=([quorbel]=quorbel.exe [notepad]=notepad.exe [bare]=bare_window.exe)
 readonly probe=$root/build/win64/bench/startup_probe.exe
+
+# Wine's desktop is held up for the whole run, as Windows' is (see
+# DesktopKeeper.cpp): otherwise a start after a pause of a second, such as
+# the registration of the Word stand-in, pays for the desktop's start.
+hold_desktop() {
+  "$wine64" "$root/build/win64/bench/desktop_keeper.exe" "$(windows_path "$work/keeper-stop")" \
+    >"$work/keeper.out" 2>/dev/null &
+  local deadline=$((SECONDS + 60))
+  until grep -q '^desktop_ready' "$work/keeper.out"; do
+    grep -q '^error' "$work/keeper.out" && die "the desktop did not start: $(cat "$work/keeper.out")"
+    [ "$SECONDS" -lt "$deadline" ] || die "the desktop did not start within a minute"
+    sleep 0.1
+  done
+}
 
 # start_once NAME OUT: one start, the program ended at once.
 start_once() {
@@ -190,11 +205,13 @@ unregister_word() {
 measure_idle() {
   local name pid
   declare -A pids=()
+  local probes=()
   log "memory and idle CPU: ${idle_seconds} s"
   rm -f "$work/stop"
   for name in quorbel notepad bare; do
     "$wine64" "$probe" "${kind[$name]}" "${program[$name]}" "$(windows_path "$work/stop")" \
       >"$work/idle-$name.out" 2>/dev/null &
+    probes+=($!)
   done
   for name in quorbel notepad bare; do
     local deadline=$((SECONDS + 120))
@@ -218,7 +235,7 @@ measure_idle() {
     awk '{ print $14 + $15 }' "/proc/${pids[$name]}/stat" >"$work/cpu1-$name"
   done
   touch "$work/stop"
-  wait
+  wait "${probes[@]}"
 }
 
 measure_insertion() {
@@ -319,6 +336,7 @@ bash "$env_script" start "$state" >/dev/null 2>&1 || die "the display and Wine d
 . "$state/env.sh"
 export WINEPREFIX=$QUORBEL_E2E_WINEPREFIX64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+hold_desktop
 measure_startup
 measure_idle
 measure_insertion
