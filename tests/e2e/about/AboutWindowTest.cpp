@@ -3,6 +3,8 @@
 // interface languages, and shown fifty times without leaking.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,22 @@ testing::AssertionResult HoldsFor(const std::function<bool()>& holds, Clock::dur
     Sleep(10);
   }
   return testing::AssertionSuccess();
+}
+
+// Whether the process has loaded the DLL of that name, or nothing when its
+// modules cannot be listed.
+std::optional<bool> HasLoaded(DWORD processId, const wchar_t* dll) {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+  if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof(module);
+  std::optional<bool> found;
+  for (BOOL more = Module32FirstW(snapshot, &module); more != FALSE;
+       more = Module32NextW(snapshot, &module)) {
+    found = found.value_or(false) || _wcsicmp(module.szModule, dll) == 0;
+  }
+  CloseHandle(snapshot);
+  return found;
 }
 
 // Whether `upper` comes before `lower` in the z-order of the top-level windows.
@@ -213,10 +231,15 @@ TEST_P(AboutLinks, OpenTheirPageThroughTheShellAndCloseTheWindow) {
                                    NextToThisProgram(L"opened-addresses.txt"));
   ASSERT_TRUE(recorder.Applied());
   Start();
+  // The start loads neither the shell's DLL nor OLE automation's: the shell's
+  // comes with the first address opened.
+  EXPECT_EQ(HasLoaded(Pid(), L"shell32.dll"), std::optional<bool>(false));
+  EXPECT_EQ(HasLoaded(Pid(), L"oleaut32.dll"), std::optional<bool>(false));
   ASSERT_TRUE(x::Click(GetParam().logo ? Logo() : LinkLine()));
   EXPECT_TRUE(PollUntil([&] { return !recorder.Recorded().empty(); }, kReaction,
                         "the address reaching the browser"));
   EXPECT_EQ(recorder.Recorded(), std::vector<std::string>{*GetParam().address});
+  EXPECT_EQ(HasLoaded(Pid(), L"shell32.dll"), std::optional<bool>(true));
   EXPECT_TRUE(WaitForBarAlone());
 }
 
