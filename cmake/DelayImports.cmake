@@ -19,7 +19,14 @@ function(quorbel_delay_import name)
   else()
     set(kill_at --kill-at)
   endif()
-  file(CONFIGURE OUTPUT ${def} CONTENT "${exports}" @ONLY)
+  # Written only when it changes, so that a new configuration rebuilds nothing.
+  set(written)
+  if(EXISTS ${def})
+    file(READ ${def} written)
+  endif()
+  if(NOT written STREQUAL exports)
+    file(WRITE ${def} "${exports}")
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def_source})
   # Run where the library is made, so that the symbols dlltool names after
   # the output file do not carry the build's path.
