@@ -18,7 +18,7 @@ dist=$(cd "${1:-dist}" && pwd)
 # DLLs that every supported Windows has in its system folder.
 windows_dlls=(advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll
   ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll)
-delay_loaded_dlls="ole32.dll oleaut32.dll shell32.dll"
+late_dlls="ole32.dll oleaut32.dll shell32.dll"
 # Resource types (winuser.h): RT_ICON 3, RT_GROUP_ICON 14, RT_VERSION 16, RT_MANIFEST 24.
 resource_types="0x000003 0x00000e 0x000010 0x000018"
 
@@ -68,11 +68,13 @@ for zip in "${archives[@]}"; do
   for dll in $imports; do
     [[ " ${windows_dlls[*]} " == *" $dll "* ]] || fail "$base: quorbel.exe needs $dll, which Windows does not have"
   done
-  # These are loaded at their first call, so that the start maps none of them.
-  for dll in $delay_loaded_dlls; do
+  # These are loaded from the system folder at their first use, so that the
+  # start maps none of them.
+  for dll in $late_dlls; do
     [[ " $(tr '\n' ' ' <<<"$imports")" != *" $dll "* ]] ||
-      fail "$base: quorbel.exe loads $dll at its start instead of at its first call"
-    grep -qaF "$dll" "$exe" || fail "$base: quorbel.exe does not name $dll to load it when first called"
+      fail "$base: quorbel.exe loads $dll at its start instead of at its first use"
+    grep -qaP "$(utf16_pattern "$dll")" "$exe" ||
+      fail "$base: quorbel.exe does not name $dll to load it at its first use"
   done
 
   # The resource types are the entries of the resource directory's first level.

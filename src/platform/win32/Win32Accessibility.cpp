@@ -4,6 +4,8 @@
 
 #include <oleauto.h>
 
+#include "platform/win32/SystemFunctions.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -17,12 +19,15 @@ const GUID& AsGuid(const com::IID& iid) {
 }  // namespace
 
 com::BSTR Win32Accessibility::AllocString(std::u16string_view text) {
-  return reinterpret_cast<com::BSTR>(::SysAllocStringLen(
-      reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size())));
+  // Without OLE automation there is no string, as when memory runs out.
+  const auto alloc = Automation().sysAllocStringLen;
+  if (alloc == nullptr) return nullptr;
+  return reinterpret_cast<com::BSTR>(
+      alloc(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size())));
 }
 
 void Win32Accessibility::FreeString(com::BSTR text) {
-  ::SysFreeString(reinterpret_cast<BSTR>(text));
+  if (const auto release = Automation().sysFreeString) release(reinterpret_cast<BSTR>(text));
 }
 
 void Win32Accessibility::LookUpOleacc() {

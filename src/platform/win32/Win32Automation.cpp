@@ -4,7 +4,9 @@
 #include <oleauto.h>
 
 #include <string>
+#include <utility>
 
+#include "platform/win32/SystemFunctions.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace platform::win32 {
@@ -16,13 +18,21 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) throw AutomationError(what);
 }
 
+// A call of OLE or OLE automation, or the answer for a function that cannot
+// be had.
+template <typename Function, typename... Arguments>
+HRESULT Call(Function function, Arguments&&... arguments) {
+  return function != nullptr ? function(std::forward<Arguments>(arguments)...) : kFunctionMissing;
+}
+
 class VariantGuard {
  public:
-  VariantGuard() { VariantInit(&value); }
-  ~VariantGuard() { VariantClear(&value); }
+  VariantGuard() = default;
+  ~VariantGuard() { Call(Automation().variantClear, &value); }
   VariantGuard(const VariantGuard&) = delete;
   VariantGuard& operator=(const VariantGuard&) = delete;
-  VARIANT value;
+  // Zeroed, as VariantInit leaves it: empty.
+  VARIANT value{};
 };
 
 class DispatchObject final : public IAutomationObject {
@@ -53,11 +63,14 @@ class DispatchObject final : public IAutomationObject {
         return std::monostate{};
       case VT_BSTR: {
         const BSTR text = V_BSTR(&value);
-        return std::u16string(reinterpret_cast<const char16_t*>(text), SysStringLen(text));
+        const auto length = Automation().sysStringLen;
+        if (length == nullptr || text == nullptr) return std::u16string();
+        return std::u16string(reinterpret_cast<const char16_t*>(text), length(text));
       }
       default: {
         VariantGuard number;
-        if (SUCCEEDED(VariantChangeTypeEx(&number.value, &value, LOCALE_USER_DEFAULT, 0, VT_I4))) {
+        if (SUCCEEDED(Call(Automation().variantChangeTypeEx, &number.value, &value,
+                           LOCALE_USER_DEFAULT, 0, VT_I4))) {
           return static_cast<std::int32_t>(V_I4(&number.value));
         }
         return OtherValue{V_VT(&value)};
@@ -73,10 +86,10 @@ class DispatchObject final : public IAutomationObject {
 std::unique_ptr<IAutomationObject> Win32Platform::CreateOleObject(std::u16string_view progId) {
   const std::wstring name(progId.begin(), progId.end());
   CLSID id{};
-  Check(CLSIDFromProgID(name.c_str(), &id), "no class for the ProgID");
+  Check(Call(Ole().clsidFromProgId, name.c_str(), &id), "no class for the ProgID");
   IDispatch* dispatch = nullptr;
-  Check(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                         reinterpret_cast<void**>(&dispatch)),
+  Check(Call(Ole().coCreateInstance, id, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+             IID_IDispatch, reinterpret_cast<void**>(&dispatch)),
         "the object cannot be created");
   return std::make_unique<DispatchObject>(dispatch);
 }
@@ -84,7 +97,8 @@ std::unique_ptr<IAutomationObject> Win32Platform::CreateOleObject(std::u16string
 std::int32_t Win32Platform::VarI4FromStr(std::u16string_view text) {
   std::wstring value(text.begin(), text.end());
   LONG result = 0;
-  Check(::VarI4FromStr(value.data(), LOCALE_USER_DEFAULT, 0, &result), "not a number");
+  Check(Call(Automation().varI4FromStr, value.data(), LOCALE_USER_DEFAULT, 0, &result),
+        "not a number");
   return static_cast<std::int32_t>(result);
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/win32/SystemFunctions.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -26,9 +28,13 @@ std::intptr_t Win32Shell::ShellExecuteW(HWND owner, std::u16string_view operatio
   const std::wstring wideFile = Wide(file);
   const std::wstring wideParameters = Wide(parameters);
   const std::wstring wideDirectory = Wide(directory);
-  return reinterpret_cast<std::intptr_t>(::ShellExecuteW(owner, OrNull(wideOperation),
-                                                         wideFile.c_str(), OrNull(wideParameters),
-                                                         OrNull(wideDirectory), showCommand));
+  // Without the shell, the answer of a shell out of memory (any value up to
+  // 32 is a failure).
+  const auto execute = Shell().shellExecute;
+  if (execute == nullptr) return 0;
+  return reinterpret_cast<std::intptr_t>(execute(owner, OrNull(wideOperation), wideFile.c_str(),
+                                                 OrNull(wideParameters), OrNull(wideDirectory),
+                                                 showCommand));
 }
 
 }  // namespace platform::win32
