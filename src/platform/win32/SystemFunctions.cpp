@@ -27,21 +27,6 @@ Function Find(HMODULE dll, const char* name) {
 
 }  // namespace
 
-const OleFunctions& Ole() {
-  static const OleFunctions functions = [] {
-    const HMODULE dll = LoadSystemDll(L"ole32.dll");
-    using F = OleFunctions;
-    return F{Find<decltype(F::oleInitialize)>(dll, "OleInitialize"),
-             Find<decltype(F::oleUninitialize)>(dll, "OleUninitialize"),
-             Find<decltype(F::doDragDrop)>(dll, "DoDragDrop"),
-             Find<decltype(F::coInitializeEx)>(dll, "CoInitializeEx"),
-             Find<decltype(F::coUninitialize)>(dll, "CoUninitialize"),
-             Find<decltype(F::clsidFromProgId)>(dll, "CLSIDFromProgID"),
-             Find<decltype(F::coCreateInstance)>(dll, "CoCreateInstance")};
-  }();
-  return functions;
-}
-
 const AutomationFunctions& Automation() {
   static const AutomationFunctions functions = [] {
     const HMODULE dll = LoadSystemDll(L"oleaut32.dll");

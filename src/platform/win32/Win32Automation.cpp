@@ -18,8 +18,8 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) throw AutomationError(what);
 }
 
-// A call of OLE or OLE automation, or the answer for a function that cannot
-// be had.
+// A call of OLE automation, or the answer for a function that cannot be
+// had.
 template <typename Function, typename... Arguments>
 HRESULT Call(Function function, Arguments&&... arguments) {
   return function != nullptr ? function(std::forward<Arguments>(arguments)...) : kFunctionMissing;
@@ -86,10 +86,10 @@ class DispatchObject final : public IAutomationObject {
 std::unique_ptr<IAutomationObject> Win32Platform::CreateOleObject(std::u16string_view progId) {
   const std::wstring name(progId.begin(), progId.end());
   CLSID id{};
-  Check(Call(Ole().clsidFromProgId, name.c_str(), &id), "no class for the ProgID");
+  Check(CLSIDFromProgID(name.c_str(), &id), "no class for the ProgID");
   IDispatch* dispatch = nullptr;
-  Check(Call(Ole().coCreateInstance, id, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-             IID_IDispatch, reinterpret_cast<void**>(&dispatch)),
+  Check(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                         reinterpret_cast<void**>(&dispatch)),
         "the object cannot be created");
   return std::make_unique<DispatchObject>(dispatch);
 }

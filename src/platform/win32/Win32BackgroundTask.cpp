@@ -3,7 +3,6 @@
 
 #include <objbase.h>
 
-#include "platform/win32/SystemFunctions.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace platform::win32 {
@@ -23,13 +22,11 @@ void LetGo(TaskState* state) {
 
 DWORD WINAPI RunTask(void* parameter) {
   auto* state = static_cast<TaskState*>(parameter);
-  const OleFunctions& ole = Ole();
-  const bool comStarted = ole.coInitializeEx != nullptr &&
-                          SUCCEEDED(ole.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  const bool comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   Win32Platform os;
   state->result = state->work(os);
   InterlockedExchange(&state->done, 1);
-  if (comStarted && ole.coUninitialize != nullptr) ole.coUninitialize();
+  if (comStarted) CoUninitialize();
   LetGo(state);
   return 0;
 }

@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "platform/win32/SystemFunctions.h"
-
 // The objects of the drag source are handed to ole32 as its own interfaces:
 // the records and scalar types declared for them must be the Windows ones.
 static_assert(std::is_same_v<com::HRESULT, ::HRESULT> && std::is_same_v<com::ULONG, ::ULONG> &&
@@ -29,20 +27,17 @@ static_assert(offsetof(com::STGMEDIUM, pUnkForRelease) == offsetof(::STGMEDIUM, 
 
 namespace platform::win32 {
 com::HRESULT Win32OleSystem::OleInitialize() {
-  const auto initialize = Ole().oleInitialize;
-  return initialize != nullptr ? initialize(nullptr) : kFunctionMissing;
+  return ::OleInitialize(nullptr);
 }
 
 void Win32OleSystem::OleUninitialize() {
-  if (const auto uninitialize = Ole().oleUninitialize) uninitialize();
+  ::OleUninitialize();
 }
 
 com::HRESULT Win32OleSystem::DoDragDrop(com::IDataObject* data, com::IDropSource* source,
                                         com::DWORD okEffects, com::DWORD* effect) {
-  const auto doDragDrop = Ole().doDragDrop;
-  if (doDragDrop == nullptr) return kFunctionMissing;
-  return doDragDrop(reinterpret_cast<::IDataObject*>(data),
-                    reinterpret_cast<::IDropSource*>(source), okEffects, effect);
+  return ::DoDragDrop(reinterpret_cast<::IDataObject*>(data),
+                      reinterpret_cast<::IDropSource*>(source), okEffects, effect);
 }
 
 com::HGLOBAL Win32OleSystem::GlobalAlloc(std::uint32_t flags, std::size_t bytes) {

@@ -1,7 +1,6 @@
-// The functions of OLE, OLE automation and the shell that the program finds
-// at their first use: each is found under the name it is looked up by, in a
-// DLL of the system folder (ole32 forwards some of its own to combase), and
-// works when called through its table.
+// The functions of OLE automation and the shell that the program finds at
+// their first use: each is found under the name it is looked up by, in a DLL
+// of the system folder, and works when called through its table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,7 +14,6 @@
 namespace {
 
 using platform::win32::Automation;
-using platform::win32::Ole;
 using platform::win32::Shell;
 
 std::wstring Lower(std::wstring text) {
@@ -53,13 +51,6 @@ const void* Address(Function function) {
 
 TEST(SystemFunctions, EachIsFoundInTheSystemFolder) {
   const std::vector<std::pair<const void*, const wchar_t*>> functions{
-      {Address(Ole().oleInitialize), L"ole32.dll"},
-      {Address(Ole().oleUninitialize), L"ole32.dll"},
-      {Address(Ole().doDragDrop), L"ole32.dll"},
-      {Address(Ole().coInitializeEx), L"ole32.dll"},
-      {Address(Ole().coUninitialize), L"ole32.dll"},
-      {Address(Ole().clsidFromProgId), L"ole32.dll"},
-      {Address(Ole().coCreateInstance), L"ole32.dll"},
       {Address(Automation().sysAllocStringLen), L"oleaut32.dll"},
       {Address(Automation().sysFreeString), L"oleaut32.dll"},
       {Address(Automation().sysStringLen), L"oleaut32.dll"},
@@ -97,9 +88,6 @@ TEST(SystemFunctions, CallsThroughTheTablesKeepTheirArgumentsAndAnswers) {
   EXPECT_EQ(to.vt, VT_I4);
   EXPECT_EQ(to.lVal, 7);
   EXPECT_EQ(automation.variantClear(&to), S_OK);
-
-  CLSID id{};
-  EXPECT_TRUE(FAILED(Ole().clsidFromProgId(L"Quorbel.NoSuchClass", &id)));
 }
 
 }  // namespace
