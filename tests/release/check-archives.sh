@@ -18,7 +18,7 @@ dist=$(cd "${1:-dist}" && pwd)
 # DLLs that every supported Windows has in its system folder.
 windows_dlls=(advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll
   ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll)
-late_dlls="oleaut32.dll shell32.dll"
+late_dlls="oleacc.dll oleaut32.dll shell32.dll"
 # Resource types (winuser.h): RT_ICON 3, RT_GROUP_ICON 14, RT_VERSION 16, RT_MANIFEST 24.
 resource_types="0x000003 0x00000e 0x000010 0x000018"
 

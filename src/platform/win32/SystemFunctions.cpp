@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/FunctionLookup.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -17,26 +19,29 @@ HMODULE LoadSystemDll(const wchar_t* name) {
   return LoadLibraryW(path.c_str());
 }
 
-template <typename Function>
-Function Find(HMODULE dll, const char* name) {
-  if (dll == nullptr) return nullptr;
-  // The functions are looked up by name: casting the address to the
-  // function's own type is how such a lookup is used.
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
-}
-
 }  // namespace
 
 const AutomationFunctions& Automation() {
   static const AutomationFunctions functions = [] {
     const HMODULE dll = LoadSystemDll(L"oleaut32.dll");
     using F = AutomationFunctions;
-    return F{Find<decltype(F::sysAllocStringLen)>(dll, "SysAllocStringLen"),
-             Find<decltype(F::sysFreeString)>(dll, "SysFreeString"),
-             Find<decltype(F::sysStringLen)>(dll, "SysStringLen"),
-             Find<decltype(F::variantClear)>(dll, "VariantClear"),
-             Find<decltype(F::variantChangeTypeEx)>(dll, "VariantChangeTypeEx"),
-             Find<decltype(F::varI4FromStr)>(dll, "VarI4FromStr")};
+    return F{LookUpFunction<decltype(F::sysAllocStringLen)>(dll, "SysAllocStringLen"),
+             LookUpFunction<decltype(F::sysFreeString)>(dll, "SysFreeString"),
+             LookUpFunction<decltype(F::sysStringLen)>(dll, "SysStringLen"),
+             LookUpFunction<decltype(F::variantClear)>(dll, "VariantClear"),
+             LookUpFunction<decltype(F::variantChangeTypeEx)>(dll, "VariantChangeTypeEx"),
+             LookUpFunction<decltype(F::varI4FromStr)>(dll, "VarI4FromStr")};
+  }();
+  return functions;
+}
+
+const ActiveAccessibilityFunctions& ActiveAccessibility() {
+  static const ActiveAccessibilityFunctions functions = [] {
+    const HMODULE dll = LoadSystemDll(L"oleacc.dll");
+    using F = ActiveAccessibilityFunctions;
+    return F{
+        LookUpFunction<decltype(F::lresultFromObject)>(dll, "LresultFromObject"),
+        LookUpFunction<decltype(F::accessibleObjectFromWindow)>(dll, "AccessibleObjectFromWindow")};
   }();
   return functions;
 }
@@ -44,7 +49,8 @@ const AutomationFunctions& Automation() {
 const ShellFunctions& Shell() {
   static const ShellFunctions functions = [] {
     const HMODULE dll = LoadSystemDll(L"shell32.dll");
-    return ShellFunctions{Find<decltype(ShellFunctions::shellExecute)>(dll, "ShellExecuteW")};
+    return ShellFunctions{
+        LookUpFunction<decltype(ShellFunctions::shellExecute)>(dll, "ShellExecuteW")};
   }();
   return functions;
 }

@@ -9,9 +9,6 @@
 namespace platform::win32 {
 namespace {
 
-using LresultFromObjectFn = LRESULT(WINAPI*)(const GUID&, WPARAM, void*);
-using AccessibleObjectFromWindowFn = HRESULT(WINAPI*)(HWND, DWORD, const GUID&, void**);
-
 const GUID& AsGuid(const com::IID& iid) {
   return *reinterpret_cast<const GUID*>(&iid);
 }
@@ -30,33 +27,24 @@ void Win32Accessibility::FreeString(com::BSTR text) {
   if (const auto release = Automation().sysFreeString) release(reinterpret_cast<BSTR>(text));
 }
 
-void Win32Accessibility::LookUpOleacc() {
-  if (lookedUp_) return;
-  lookedUp_ = true;
-  const HMODULE oleacc = ::LoadLibraryW(L"oleacc.dll");
-  if (oleacc == nullptr) return;
-  lresultFromObject_ = reinterpret_cast<void (*)()>(::GetProcAddress(oleacc, "LresultFromObject"));
-  accessibleObjectFromWindow_ =
-      reinterpret_cast<void (*)()>(::GetProcAddress(oleacc, "AccessibleObjectFromWindow"));
-}
-
 std::optional<std::intptr_t> Win32Accessibility::LresultFromObject(std::uintptr_t flags,
                                                                    com::IAccessible* object) {
-  LookUpOleacc();
-  if (lresultFromObject_ == nullptr) return std::nullopt;
-  const LRESULT result = reinterpret_cast<LresultFromObjectFn>(lresultFromObject_)(
-      AsGuid(com::IID_IAccessible), flags, static_cast<com::IUnknown*>(object));
+  const auto lresultFromObject = ActiveAccessibility().lresultFromObject;
+  if (lresultFromObject == nullptr) return std::nullopt;
+  // The program's own declaration of the interface and Windows' have one layout.
+  const LRESULT result =
+      lresultFromObject(AsGuid(com::IID_IAccessible), flags,
+                        reinterpret_cast<IUnknown*>(static_cast<com::IUnknown*>(object)));
   if (result < 0) return std::nullopt;
   return result;
 }
 
 com::IDispatch* Win32Accessibility::WindowObject(HWND window) {
-  LookUpOleacc();
-  if (accessibleObjectFromWindow_ == nullptr) return nullptr;
+  const auto accessibleObjectFromWindow = ActiveAccessibility().accessibleObjectFromWindow;
+  if (accessibleObjectFromWindow == nullptr) return nullptr;
   void* object = nullptr;
-  const HRESULT result =
-      reinterpret_cast<AccessibleObjectFromWindowFn>(accessibleObjectFromWindow_)(
-          window, static_cast<DWORD>(OBJID_WINDOW), AsGuid(com::IID_IDispatch), &object);
+  const HRESULT result = accessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW),
+                                                    AsGuid(com::IID_IDispatch), &object);
   return SUCCEEDED(result) ? static_cast<com::IDispatch*>(object) : nullptr;
 }
 

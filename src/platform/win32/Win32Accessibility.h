@@ -1,6 +1,6 @@
 // The accessibility services, passed straight to Windows. oleacc.dll is not
-// among the program's imports: its functions are looked up when first
-// needed, once, and where it is missing the program has no accessible
+// among the program's imports: it is loaded from the system folder when
+// first needed, and where it is missing the program has no accessible
 // objects to hand out.
 #pragma once
 
@@ -16,13 +16,6 @@ class Win32Accessibility : public IAccessibility {
                                                  com::IAccessible* object) override;
   com::IDispatch* WindowObject(HWND window) override;
   void NotifyFocus(HWND window, com::LONG child) override;
-
- private:
-  void LookUpOleacc();
-
-  bool lookedUp_ = false;
-  void (*lresultFromObject_)() = nullptr;
-  void (*accessibleObjectFromWindow_)() = nullptr;
 };
 
 }  // namespace platform::win32

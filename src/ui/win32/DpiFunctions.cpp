@@ -1,20 +1,15 @@
 #include "ui/win32/DpiFunctions.h"
 
+#include "platform/win32/FunctionLookup.h"
 #include "ui/Density.h"
 
 namespace ui::win32 {
 namespace {
 
+using platform::win32::LookUpFunction;
+
 using GetDpiForSystemFn = UINT(WINAPI*)();
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-
-template <typename Fn>
-Fn Lookup(HMODULE module, const char* name) {
-  if (module == nullptr) return nullptr;
-  // The calls are looked up by name: casting the address to the call's own
-  // type is how such a lookup is used.
-  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 // The calls this system has, looked up once.
 struct DpiCalls {
@@ -25,8 +20,8 @@ struct DpiCalls {
 const DpiCalls& Calls() {
   static const DpiCalls calls = [] {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return DpiCalls{Lookup<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
-                    Lookup<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi")};
+    return DpiCalls{LookUpFunction<GetDpiForSystemFn>(user32, "GetDpiForSystem"),
+                    LookUpFunction<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi")};
   }();
   return calls;
 }

@@ -1,6 +1,7 @@
-// The functions of OLE automation and the shell that the program finds at
-// their first use: each is found under the name it is looked up by, in a DLL
-// of the system folder, and works when called through its table.
+// The functions of OLE automation, Active Accessibility and the shell that
+// the program finds at their first use: each is found under the name it is
+// looked up by, in a DLL of the system folder, and works when called through
+// its table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+using platform::win32::ActiveAccessibility;
 using platform::win32::Automation;
 using platform::win32::Shell;
 
@@ -57,6 +59,8 @@ TEST(SystemFunctions, EachIsFoundInTheSystemFolder) {
       {Address(Automation().variantClear), L"oleaut32.dll"},
       {Address(Automation().variantChangeTypeEx), L"oleaut32.dll"},
       {Address(Automation().varI4FromStr), L"oleaut32.dll"},
+      {Address(ActiveAccessibility().lresultFromObject), L"oleacc.dll"},
+      {Address(ActiveAccessibility().accessibleObjectFromWindow), L"oleacc.dll"},
       {Address(Shell().shellExecute), L"shell32.dll"},
   };
   const std::wstring folder = SystemFolder() + L"\\";
