@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "E2eSupport.h"
+#include "IconDrawing.h"
 #include "Inspector.h"
 #include "QuorbelWindows.h"
 #include "Resources.h"
@@ -413,27 +414,7 @@ std::optional<inspect::ScreenCapture> ProgramIconDrawn(int pixels, std::uint32_t
       LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR));
   std::optional<inspect::ScreenCapture> drawn;
   if (icon != nullptr) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = pixels;
-    info.bmiHeader.biHeight = -pixels;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, bitmap);
-    auto* first = static_cast<std::uint32_t*>(bits);
-    const std::size_t count = static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels);
-    std::fill(first, first + count, background);
-    DrawIconEx(dc, 0, 0, icon, pixels, pixels, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    drawn =
-        inspect::ScreenCapture{pixels, pixels, std::vector<std::uint32_t>(first, first + count)};
-    SelectObject(dc, previous);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
+    drawn = inspect::DrawIcon(icon, pixels, background);
     DestroyIcon(icon);
   }
   FreeLibrary(program);

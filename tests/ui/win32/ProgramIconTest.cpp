@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "IconDrawing.h"
 #include "Win32TestSupport.h"
 #include "ui/win32/ProgramIcon.h"
 
@@ -15,27 +16,7 @@ class ProgramIconTest : public Win32Test {};
 
 // The icon drawn at `pixels` x `pixels` on white, its pixels row by row.
 std::vector<std::uint32_t> Drawn(HICON icon, int pixels) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = pixels;
-  info.bmiHeader.biHeight = -pixels;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
-  const RECT all{0, 0, pixels, pixels};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawIconEx(dc, 0, 0, icon, pixels, pixels, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixelsDrawn(first, first + pixels * pixels);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return pixelsDrawn;
+  return quorbel::inspect::DrawIcon(icon, pixels, 0xFFFFFF).pixels;
 }
 
 // The width of an icon's own image.
