@@ -28,6 +28,10 @@
 #              message, focus change or input event it sent returning
 #              (200 firings each, 5 with --smoke), and below the table
 #              the median time before and in each call of the sequence
+#   32-bit     where this machine runs 32-bit code natively, the same
+#              start-up rows for the 32-bit product and a 32-bit bare window
+#              (each round starts them too); where it is emulated they are
+#              not taken, and the table says so
 #   size       quorbel.exe of both builds, as built and stripped
 #   micro      Google Benchmark, CPU time per call, optimised native build
 #
@@ -70,7 +74,7 @@ build() {
       cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench \
         fake_word_server desktop_keeper &&
       cmake --preset win32 &&
-      cmake --build build/win32 -j2 --target quorbel &&
+      cmake --build build/win32 -j2 --target quorbel bare_window &&
       cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
       cmake --build build/bench-native -j2 --target quorbel_micro_bench
   } >"$work/build.log" 2>&1 || {
@@ -114,8 +118,17 @@ declare -A program=(
   [quorbel]=$(windows_path "$root/build/win64/src/quorbel.exe")
   [notepad]=notepad.exe
   [bare]=$(windows_path "$root/build/win64/bench/bare_window.exe")
+  [quorbel32]=$(windows_path "$root/build/win32/src/quorbel.exe")
+  [bare32]=$(windows_path "$root/build/win32/bench/bare_window.exe")
 )
-declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window)
+declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window [quorbel32]=quorbel [bare32]=window)
+# The 32-bit programs run in the same prefix, through Wine's WoW64. Under
+# qemu their figures would be the emulator's, so they are taken only where
+# 32-bit code runs natively.
+i386=$(bash "$root/cmake/i386-kind.sh")
+readonly i386
+programs32=()
+[ "$i386" = native ] && programs32=(quorbel32 bare32)
 declare -A exe=([quorbel]=quorbel.exe [notepad]=notepad.exe [bare]=bare_window.exe)
 readonly probe=$root/build/win64/bench/startup_probe.exe
 
@@ -147,8 +160,8 @@ measure_startup() {
   local round name order
   log "start-up: $starts alternating rounds"
   for ((round = 0; round < starts; round++)); do
-    order=(quorbel notepad bare word-2000 word-never)
-    ((round % 2 == 1)) && order=(word-never word-2000 bare notepad quorbel)
+    order=(quorbel notepad bare word-2000 word-never "${programs32[@]}")
+    ((round % 2 == 1)) && order=("${programs32[@]}" word-never word-2000 bare notepad quorbel)
     for name in "${order[@]}"; do
       case $name in
         word-*)
@@ -161,8 +174,8 @@ measure_startup() {
         *)
           start_once "$name" "$work/start.out"
           value "$work/start.out" visible_ms >>"$work/visible-$name"
-          if [ "$name" = quorbel ]; then
-            value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click"
+          if [ "${kind[$name]}" = quorbel ]; then
+            value "$work/start.out" bar_after_click_ms >>"$work/bar-after-click-$name"
           fi
           ;;
       esac
@@ -283,7 +296,7 @@ print_table() {
       -v b="$(cat "$work/cpu1-$name")" 'BEGIN { printf "%.0f", (b - a) * 1000 / t }')
   done
   local click about bar
-  click=$(median <"$work/bar-after-click")
+  click=$(median <"$work/bar-after-click-quorbel")
   about=${visible[quorbel]}
   bar=$(awk -v a="$about" -v c="$click" 'BEGIN { print a + c }')
   echo
@@ -306,6 +319,20 @@ print_table() {
       "$(fmt "$(awk -v a="$wabout" -v c="$wclick" 'BEGIN { print a + c }')" 0)" \
       "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
   done
+  if [ ${#programs32[@]} -gt 0 ]; then
+    local about32 click32 bare32
+    about32=$(median <"$work/visible-quorbel32")
+    click32=$(median <"$work/bar-after-click-quorbel32")
+    bare32=$(median <"$work/visible-bare32")
+    row "32-bit: start to About, ms (bare window: 32-bit)" "$(fmt "$about32" 0)" \
+      "$(fmt "${visible[notepad]}" 0)" "$(fmt "$bare32" 0)"
+    row "32-bit: start to bar visible after the click, ms" \
+      "$(fmt "$(awk -v a="$about32" -v c="$click32" 'BEGIN { print a + c }')" 0)" \
+      "$(fmt "${visible[notepad]}" 0)" "$(fmt "$bare32" 0)"
+    row "32-bit: click on the About window to bar visible, ms" "$(fmt "$click32" 0)"
+  else
+    row "32-bit start-up, ms" "not taken: 32-bit code does not run natively here ($i386)"
+  fi
   row "anonymous resident memory, MiB" "${anon[quorbel]}" "${anon[notepad]}" "${anon[bare]}"
   row "private memory, MiB" "${private[quorbel]}" "${private[notepad]}" "${private[bare]}"
   row "CPU time over ${idle_seconds} s idle, ms" "${cpu[quorbel]}" "${cpu[notepad]}" "${cpu[bare]}"
