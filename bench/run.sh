@@ -12,7 +12,7 @@
 #   start-up   process creation to the first window visible (polled every
 #              millisecond by startup_probe.exe); for quorbel.exe that is the
 #              About window, then a click on it and the bar visible; the
-#              median of alternating rounds (7, 1 with --smoke); each round
+#              median of alternating rounds (15, 1 with --smoke); each round
 #              also starts quorbel.exe with our stand-in for Word's
 #              automation server (fake_word_server.exe) registered for
 #              "Word.Application" without a version in the registry, once
@@ -53,7 +53,7 @@ esac
 if $smoke; then
   starts=1 idle_seconds=3 firings=5 micro_time=0.01
 else
-  starts=7 idle_seconds=120 firings=200 micro_time=0.5
+  starts=15 idle_seconds=120 firings=200 micro_time=0.5
 fi
 
 readonly wine64=/usr/lib/wine/wine64
@@ -228,8 +228,8 @@ measure_idle() {
   done
   for name in quorbel notepad bare; do
     local deadline=$((SECONDS + 120))
-    until grep -q '^pid ' "$work/idle-$name.out"; do
-      grep -q '^error' "$work/idle-$name.out" && die "$name: $(cat "$work/idle-$name.out")"
+    until grep -qs '^pid ' "$work/idle-$name.out"; do
+      grep -qs '^error' "$work/idle-$name.out" && die "$name: $(cat "$work/idle-$name.out")"
       [ "$SECONDS" -lt "$deadline" ] || die "$name did not start for the idle run"
       sleep 0.1
     done
