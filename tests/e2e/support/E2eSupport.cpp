@@ -243,8 +243,12 @@ LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
   if (!Started()) startError_ = "cannot start " + ToUtf8(commandLine) + ": " + startError_;
 }
 
+// Wine starts a Unix program without a handle to it, and its 32-bit build
+// then leaves the handles of PROCESS_INFORMATION as its own stack held them:
+// values of other handles of this process, which closing would close (this
+// process's registry key of the user was seen to go so). They are not taken.
 void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariables& environment,
-                             HANDLE standardOutput, HANDLE standardError) {
+                             HANDLE standardOutput, HANDLE standardError, bool unixProgram) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   if (standardOutput) {
@@ -260,6 +264,7 @@ void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariable
     startError_ = LastErrorText();
     return;
   }
+  if (unixProgram) return;
   if (info.hThread) CloseHandle(info.hThread);
   handle_ = info.hProcess;
   id_ = info.dwProcessId;
@@ -282,12 +287,8 @@ void LaunchedProcess::CreateFromUnix(const std::filesystem::path& program,
 
   const std::wstring fileName = program.filename().wstring();
   const std::vector<DWORD> before = ProcessesNamed(fileName);
-  Create(unixCommand, {}, options.standardOutput, options.standardError);
-  // Wine starts a Unix program without a handle to it; what counts is the
-  // Windows process the loader starts.
-  if (handle_) CloseHandle(handle_);
-  handle_ = nullptr;
-  id_ = 0;
+  // What counts is the Windows process the loader starts.
+  Create(unixCommand, {}, options.standardOutput, options.standardError, true);
   if (!startError_.empty()) return;
 
   // A 32-bit program is first taken up by the 64-bit loader, whose process
@@ -443,8 +444,7 @@ testing::AssertionResult RunUnixProgram(const std::vector<std::wstring>& argv,
                       &startup, &info)) {
     return testing::AssertionFailure() << "cannot start " << described << ": " << LastErrorText();
   }
-  if (info.hThread) CloseHandle(info.hThread);
-  if (info.hProcess) CloseHandle(info.hProcess);
+  // The handles are not this program's to close (see LaunchedProcess::Create).
   const testing::AssertionResult ended =
       PollUntil([&] { return GetFileAttributesW(marker) != INVALID_FILE_ATTRIBUTES; }, timeout,
                 "the end of " + described);

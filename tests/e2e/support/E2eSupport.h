@@ -79,8 +79,9 @@ class LaunchedProcess {
   std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout) const;
 
  private:
+  // A Unix program is started without taking its handles: see the definition.
   void Create(std::wstring commandLine, const EnvironmentVariables& environment,
-              HANDLE standardOutput, HANDLE standardError);
+              HANDLE standardOutput, HANDLE standardError, bool unixProgram = false);
   void CreateFromUnix(const std::filesystem::path& program, const std::wstring& commandLine,
                       const LaunchOptions& options);
 
