@@ -244,9 +244,9 @@ LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
 }
 
 // Wine starts a Unix program without a handle to it, and its 32-bit build
-// then leaves the handles of PROCESS_INFORMATION as its own stack held them:
-// values of other handles of this process, which closing would close (this
-// process's registry key of the user was seen to go so). They are not taken.
+// was seen to answer, in PROCESS_INFORMATION, with values of other handles
+// of this process: closing them closed this process's registry key of the
+// user. They are not taken.
 void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariables& environment,
                              HANDLE standardOutput, HANDLE standardError, bool unixProgram) {
   STARTUPINFOW startup{};
