@@ -110,9 +110,19 @@ POINT TypingBar::CentreOf(std::size_t cell) const {
   return Centre(WindowRect(cells_[cell]));
 }
 
+// A hint of the bar may lie over the cell, as before a press and glide
+// (below): after a turn or a size step the cells move under the resting
+// pointer. The pointer goes to the cell first, and the click waits for it.
 testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
                                                 const std::wstring& expected) const {
-  if (testing::AssertionResult clicked = x::Click(CentreOf(cell)); !clicked) return clicked;
+  const POINT at = CentreOf(cell);
+  if (testing::AssertionResult moved = x::MoveTo(at); !moved) return moved;
+  if (testing::AssertionResult clear = PollUntil([&] { return !HintOver(at); }, kReactionTimeout,
+                                                 "no hint of the bar over the cell");
+      !clear) {
+    return clear;
+  }
+  if (testing::AssertionResult clicked = x::Click(at); !clicked) return clicked;
   std::wstring typed;
   testing::AssertionResult delivered = PollUntil(
       [&] {
