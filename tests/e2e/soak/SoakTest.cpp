@@ -188,7 +188,9 @@ class Soak : public TypingBar {
   testing::AssertionResult RightPress() {
     const std::size_t cell = NextCell(kLetterCount, lastRightPress_);
     texts_[cell] = CaseToggled(texts_[cell]);
-    if (auto clicked = x::Click(CentreOf(cell), x::kRightButton); !clicked) return clicked;
+    POINT at{};
+    if (auto rests = RestOn(cell, at); !rests) return rests;
+    if (auto clicked = x::Click(at, x::kRightButton); !clicked) return clicked;
     const HWND text = cells_[cell];
     return PollUntil([&] { return inspect::TextOf(text) == texts_[cell]; }, kReactionTimeout,
                      "the cell's letter in its other case");

@@ -110,18 +110,10 @@ POINT TypingBar::CentreOf(std::size_t cell) const {
   return Centre(WindowRect(cells_[cell]));
 }
 
-// A hint of the bar may lie over the cell, as before a press and glide
-// (below): after a turn or a size step the cells move under the resting
-// pointer. The pointer goes to the cell first, and the click waits for it.
 testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
                                                 const std::wstring& expected) const {
-  const POINT at = CentreOf(cell);
-  if (testing::AssertionResult moved = x::MoveTo(at); !moved) return moved;
-  if (testing::AssertionResult clear = PollUntil([&] { return !HintOver(at); }, kReactionTimeout,
-                                                 "no hint of the bar over the cell");
-      !clear) {
-    return clear;
-  }
+  POINT at{};
+  if (testing::AssertionResult rests = RestOn(cell, at); !rests) return rests;
   if (testing::AssertionResult clicked = x::Click(at); !clicked) return clicked;
   std::wstring typed;
   testing::AssertionResult delivered = PollUntil(
@@ -140,22 +132,11 @@ testing::AssertionResult TypingBar::ClickTyping(std::size_t cell,
   return delivered;
 }
 
-// The hint the bar showed for the pointer's last place may still lie over
-// the cell. A press on it would go to the hint's own X window, which holds
-// the pointer until the hint hides at the press; the release then goes to
-// the window under the pointer, another program's, and the bar's drag loop
-// never learns of it. The hint hides once the pointer moves over it, long
-// before a hand could press. The press and the glide are one run of
-// xdotool: its events reach the X server in order, and the drag loop
-// follows them as it would a hand's.
+// The press and the glide are one run of xdotool: its events reach the X
+// server in order, and the drag loop follows them as it would a hand's.
 testing::AssertionResult TypingBar::PressAndGlide(std::size_t cell, POINT to) const {
-  const POINT from = CentreOf(cell);
-  if (testing::AssertionResult moved = x::MoveTo(from); !moved) return moved;
-  if (testing::AssertionResult clear = PollUntil([&] { return !HintOver(from); }, kReactionTimeout,
-                                                 "no hint of the bar over the cell");
-      !clear) {
-    return clear;
-  }
+  POINT from{};
+  if (testing::AssertionResult rests = RestOn(cell, from); !rests) return rests;
   std::vector<std::wstring> steps{L"mousedown", L"1"};
   for (int step = 1; step <= kGlideSteps; ++step) {
     steps.insert(steps.end(),
@@ -163,6 +144,20 @@ testing::AssertionResult TypingBar::PressAndGlide(std::size_t cell, POINT to) co
                   std::to_wstring(from.y + (to.y - from.y) * step / kGlideSteps)});
   }
   return x::XDoTool(steps);
+}
+
+// The hint the bar showed for the pointer's last place may still lie over
+// the cell: after a turn or a size step the cells move under the resting
+// pointer. A press on it would go to the hint's own X window, which holds
+// the pointer until the hint hides at the press; the release then goes to
+// the window under the pointer, another program's, and the bar never learns
+// of the press. The hint hides once the pointer moves over it, long before a
+// hand could press.
+testing::AssertionResult TypingBar::RestOn(std::size_t cell, POINT& point) const {
+  point = CentreOf(cell);
+  if (testing::AssertionResult moved = x::MoveTo(point); !moved) return moved;
+  return PollUntil([&] { return !HintOver(point); }, kReactionTimeout,
+                   "no hint of the bar over the cell");
 }
 
 bool TypingBar::HintOver(POINT point) const {

@@ -56,6 +56,9 @@ class TypingBar : public DeliveryBar {
   // Presses the cell and moves the pointer to `to` in a few steps, the
   // button held.
   testing::AssertionResult PressAndGlide(std::size_t cell, POINT to) const;
+  // Moves the pointer to the middle of the cell, `point`, and waits until
+  // none of the bar's hints lies over it.
+  testing::AssertionResult RestOn(std::size_t cell, POINT& point) const;
   // Whether one of the bar's hints shows over a point of the screen.
   bool HintOver(POINT point) const;
   // Waits until the bar's thread has left the drag loop, which holds the

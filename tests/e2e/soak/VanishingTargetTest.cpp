@@ -50,7 +50,8 @@ class VanishingTarget : public TypingBar, public testing::WithParamInterface<Van
       return doomed->WaitForExit(kReactionTimeout).has_value();
     };
 
-    ASSERT_TRUE(x::MoveTo(CentreOf(kBe)));
+    POINT at{};
+    ASSERT_TRUE(RestOn(kBe, at));
     ASSERT_TRUE(x::ButtonDown());
     switch (GetParam().how) {
       case Vanishing::kClosedDuringThePress:
