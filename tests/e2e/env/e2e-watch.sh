@@ -16,16 +16,19 @@
 #
 # Where the test runs 32-bit code (--i386) and 32-bit code runs through qemu
 # (QUORBEL_E2E_I386=emulated in the environment's env.sh), a stall is taken
-# for the emulator's. Such a stall can also hide behind a fresh heartbeat: a
-# 32-bit process of the test sleeps in the read of its wineserver wait pipe
-# though the wake-up is in the pipe, while the test polls for it: such a
-# process, idle for a minute, counts as stalled too (owed-wakeup.py).
-# After a stall the
+# for the emulator's. There a 32-bit process takes a minute or more of
+# emulated work to start, and the program that starts it waits inside
+# CreateProcess meanwhile, its heartbeat quiet: a 32-bit process of the
+# test that keeps half a processor or more busy counts as progress too.
+# Such a stall can also hide behind a fresh heartbeat: a 32-bit process of
+# the test sleeps in the read of its wineserver wait pipe though the wake-up
+# is in the pipe, while the test polls for it: such a process, idle for a
+# minute, counts as stalled too (owed-wakeup.py). After a stall the
 # environment is started afresh and the test runs once more, and the stall
-# is recorded in STATE_DIR/stalls.log. The stalled run never counts: the
-# result is the second run's. Anywhere else, and at a second stall, the test
-# fails. Any other failure is followed by the list of processes, so that
-# what they waited on is on record.
+# is recorded in STATE_DIR/stalls.log. The stalled run never counts: the result is the
+# second run's. Anywhere else, and at a second stall, the test fails. Any
+# other failure is followed by the list of processes, so that what they
+# waited on is on record.
 set -uo pipefail
 
 usage() {
@@ -118,13 +121,26 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
 # that has used no processor time for a minute while one of its threads
 # sleeps in the read of a pipe holding data (owed-wakeup.py): a wake-up
 # from the wineserver that qemu's thread never saw. The test itself may still
-# be polling, its heartbeat fresh, while it waits for that process.
-declare -A ticks_seen=() ticks_since=()
+# be polling, its heartbeat fresh, while it waits for that process. Sets
+# last_busy to the last time (in SECONDS) one of them used half a processor
+# or more since the look before: working, as when it starts, not stalled.
+declare -A ticks_seen=() ticks_since=() sample_ticks=() sample_at=()
+last_busy=0
 readonly owed_after=$((stall_seconds < 60 ? stall_seconds : 60))
+readonly clock_ticks=$(getconf CLK_TCK)
 emulated_stall() {
   local pid ticks owed
   for pid in $(pgrep -s "$1" -f "^/usr/bin/qemu-i386 "); do
     ticks=$(cpu_ticks "$pid") || continue
+    if [ -z "${sample_at[$pid]:-}" ]; then
+      sample_ticks[$pid]=$ticks
+      sample_at[$pid]=$SECONDS
+    elif [ "$SECONDS" -gt "${sample_at[$pid]}" ]; then
+      [ $((2 * (ticks - sample_ticks[$pid]))) -lt $((clock_ticks * (SECONDS - sample_at[$pid]))) ] ||
+        last_busy=$SECONDS
+      sample_ticks[$pid]=$ticks
+      sample_at[$pid]=$SECONDS
+    fi
     if [ "${ticks_seen[$pid]:-}" != "$ticks" ]; then
       ticks_seen[$pid]=$ticks
       ticks_since[$pid]=$SECONDS
@@ -142,13 +158,24 @@ emulated_stall() {
 run_once() {
   : >"$heartbeat"
   setsid "$@" &
-  local child=$! quiet
-  ticks_seen=() ticks_since=()
+  local child=$! quiet stalled
+  ticks_seen=() ticks_since=() sample_ticks=() sample_at=()
+  last_busy=$SECONDS
   while kill -0 "$child" 2>/dev/null; do
-    quiet=$(age_of "$heartbeat")
-    if [ "$quiet" -ge "$stall_seconds" ] || { $emulated && emulated_stall "$child"; }; then
-      [ "$quiet" -lt "$stall_seconds" ] ||
+    stalled=false
+    if $emulated && emulated_stall "$child"; then
+      stalled=true
+    else
+      quiet=$(age_of "$heartbeat")
+      if $emulated && [ $((SECONDS - last_busy)) -lt "$quiet" ]; then
+        quiet=$((SECONDS - last_busy))
+      fi
+      if [ "$quiet" -ge "$stall_seconds" ]; then
         echo "e2e-watch: $name made no progress for $quiet s: it is stuck in a call that does not return" >&2
+        stalled=true
+      fi
+    fi
+    if $stalled; then
       describe_processes "$child" >&2
       describe_display >&2
       kill -KILL -- "-$child" 2>/dev/null
