@@ -18,17 +18,17 @@
 # (QUORBEL_E2E_I386=emulated in the environment's env.sh), a stall is taken
 # for the emulator's. There a 32-bit process takes a minute or more of
 # emulated work to start, and the program that starts it waits inside
-# CreateProcess meanwhile, its heartbeat quiet: a 32-bit process of the
-# test that keeps half a processor or more busy counts as progress too.
-# Such a stall can also hide behind a fresh heartbeat: a 32-bit process of
-# the test sleeps in the read of its wineserver wait pipe though the wake-up
-# is in the pipe, while the test polls for it: such a process, idle for a
-# minute, counts as stalled too (owed-wakeup.py). After a stall the
-# environment is started afresh and the test runs once more, and the stall
-# is recorded in STATE_DIR/stalls.log. The stalled run never counts: the result is the
-# second run's. Anywhere else, and at a second stall, the test fails. Any
-# other failure is followed by the list of processes, so that what they
-# waited on is on record.
+# CreateProcess meanwhile, its heartbeat quiet: a 32-bit process of the test
+# that keeps half a processor or more busy counts as progress too. Such a
+# stall can also hide behind a fresh heartbeat: a 32-bit process of the test
+# sleeps in the read of its wineserver wait pipe though the wake-up is in the
+# pipe, while the test polls for it: such a process, idle for a minute, counts
+# as stalled too (owed-wakeup.py). After a stall the environment is started
+# afresh and the test runs once more, and the stall is recorded in
+# STATE_DIR/stalls.log. The stalled run never counts: the result is the second
+# run's. Anywhere else, and at a second stall, the test fails. Any other
+# failure is followed by the list of processes, so that what they waited on is
+# on record.
 set -uo pipefail
 
 usage() {
