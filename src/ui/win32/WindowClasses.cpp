@@ -8,13 +8,19 @@
 namespace ui::win32 {
 namespace {
 
-void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style, HICON icon) {
+struct ClassIcons {
+  HICON large;
+  HICON small;
+};
+
+void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style, ClassIcons icons) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = style;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
-  wc.hIcon = icon;
+  wc.hIcon = icons.large;
+  wc.hIconSm = icons.small;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = name;
   RegisterClassExW(&wc);
@@ -23,13 +29,24 @@ void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style,
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
-  HICON icon = LoadProgramIcon(instance);
-  if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
-  Register(instance, kApplicationClass, ApplicationWindow::Proc, 0, icon);
-  Register(instance, kFormClass, ControlWindow::ClassProc, CS_DBLCLKS, icon);
+  // The classes are registered together: once one is there, all are.
+  WNDCLASSEXW registered{};
+  registered.cbSize = sizeof registered;
+  if (GetClassInfoExW(instance, kApplicationClass, &registered)) return;
+  // The small icon is the icon's own image for that size, loaded once and
+  // kept for the classes' life; without it the system would make one from
+  // the large icon at each class's registration.
+  ClassIcons icons{LoadProgramIcon(instance), nullptr};
+  if (icons.large == nullptr) {
+    icons.large = LoadIconW(nullptr, IDI_APPLICATION);
+  } else {
+    icons.small = LoadProgramIconOfSize(instance, GetSystemMetrics(SM_CXSMICON));
+  }
+  Register(instance, kApplicationClass, ApplicationWindow::Proc, 0, icons);
+  Register(instance, kFormClass, ControlWindow::ClassProc, CS_DBLCLKS, icons);
   Register(instance, kPanelClass, ControlWindow::ClassProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-           nullptr);
-  Register(instance, kTimerClass, TimerWindow::Proc, 0, nullptr);
+           {});
+  Register(instance, kTimerClass, TimerWindow::Proc, 0, {});
 }
 
 }  // namespace ui::win32

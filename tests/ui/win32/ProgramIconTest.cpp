@@ -83,6 +83,19 @@ TEST(ProgramIcon, AModuleWithoutIconsHasNone) {
   EXPECT_EQ(ui::win32::LoadProgramIconOfSize(GetModuleHandleW(nullptr), 0), nullptr);
 }
 
+// The windows' small icon, in the title bar and the task switcher, is the
+// image made for the system's small size.
+TEST_F(ProgramIconTest, TheWindowsSmallIconIsTheImageMadeForIt) {
+  const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(app_->Handle(), GCLP_HICONSM));
+  ASSERT_NE(small, nullptr);
+  const int pixels = GetSystemMetrics(SM_CXSMICON);
+  EXPECT_EQ(ImageWidth(small), pixels);
+  const HICON made = ui::win32::LoadProgramIconOfSize(GetModuleHandleW(nullptr), pixels);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Drawn(small, pixels), Drawn(made, pixels));
+  DestroyIcon(made);
+}
+
 // The icons an application loaded are destroyed with it.
 TEST_F(ProgramIconTest, TheIconsGoWithTheApplication) {
   constexpr std::array kSizes{20, 40, 48, 64, 100};
