@@ -17,7 +17,10 @@
 #              automation server (fake_word_server.exe) registered for
 #              "Word.Application" without a version in the registry, once
 #              answering after 2 s and once never, each server ended after
-#              its start
+#              its start; and once with the same registry steps for a name
+#              the bar never reads, the figure those two are held against;
+#              and bare_controls_window.exe, the bare window with the bar's
+#              manifest and its common controls initialised
 #   memory     anonymous resident memory (RssAnon) and private memory
 #              (Private_Clean + Private_Dirty of smaps_rollup) of the Wine
 #              process, 2 s after the bar, Notepad and the bare window are up
@@ -72,7 +75,7 @@ build() {
   {
     cmake --preset win64 &&
       cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench \
-        fake_word_server desktop_keeper &&
+        fake_word_server desktop_keeper bare_controls_window &&
       cmake --preset win32 &&
       cmake --build build/win32 -j2 --target quorbel bare_window &&
       cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
@@ -118,10 +121,12 @@ declare -A program=(
   [quorbel]=$(windows_path "$root/build/win64/src/quorbel.exe")
   [notepad]=notepad.exe
   [bare]=$(windows_path "$root/build/win64/bench/bare_window.exe")
+  [barecc]=$(windows_path "$root/build/win64/bench/bare_controls_window.exe")
   [quorbel32]=$(windows_path "$root/build/win32/src/quorbel.exe")
   [bare32]=$(windows_path "$root/build/win32/bench/bare_window.exe")
 )
-declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window [quorbel32]=quorbel [bare32]=window)
+declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window [barecc]=window [quorbel32]=quorbel
+  [bare32]=window)
 # The 32-bit programs run in the same prefix, through Wine's WoW64. Under
 # qemu their figures would be the emulator's, so they are taken only where
 # 32-bit code runs natively.
@@ -139,7 +144,7 @@ hold_desktop() {
   "$wine64" "$root/build/win64/bench/desktop_keeper.exe" "$(windows_path "$work/keeper-stop")" \
     >"$work/keeper.out" 2>/dev/null &
   local deadline=$((SECONDS + 60))
-  until grep -q '^desktop_ready' "$work/keeper.out"; do
+  until grep -qs '^desktop_ready' "$work/keeper.out"; do
     grep -q '^error' "$work/keeper.out" && die "the desktop did not start: $(cat "$work/keeper.out")"
     [ "$SECONDS" -lt "$deadline" ] || die "the desktop did not start within a minute"
     sleep 0.1
@@ -152,22 +157,25 @@ start_once() {
     die "$1 did not start: $(cat "$2")"
 }
 
-# One round starts each program once: quorbel.exe, Notepad, the bare window
-# and quorbel.exe with the stand-in Word server answering after 2 s and never
-# (registered for that start only); the rounds alternate their order, so
-# every row meets the same machine.
+# One round starts each program once: quorbel.exe, Notepad, the two bare
+# windows and quorbel.exe with the stand-in Word server answering after 2 s
+# and never (registered for that start only), and once after the same
+# registry steps for a name that is not Word's ("word-none"): the Word rows
+# are held against that start, which the same reg.exe runs precede; the
+# rounds alternate their order, so every row meets the same machine.
 measure_startup() {
   local round name order
   log "start-up: $starts alternating rounds"
   for ((round = 0; round < starts; round++)); do
-    order=(quorbel notepad bare word-2000 word-never "${programs32[@]}")
-    ((round % 2 == 1)) && order=("${programs32[@]}" word-never word-2000 bare notepad quorbel)
+    order=(quorbel notepad bare barecc word-none word-2000 word-never "${programs32[@]}")
+    ((round % 2 == 1)) &&
+      order=("${programs32[@]}" word-never word-2000 word-none barecc bare notepad quorbel)
     for name in "${order[@]}"; do
       case $name in
         word-*)
           register_word "${name#word-}"
           start_once quorbel "$work/start.out"
-          unregister_word
+          unregister_word "${name#word-}"
           value "$work/start.out" visible_ms >>"$work/visible-$name"
           value "$work/start.out" bar_after_click_ms >>"$work/click-$name"
           ;;
@@ -185,17 +193,28 @@ measure_startup() {
 
 readonly word_clsid='{6D1E3B0A-52C4-4F7B-9E2A-0C8B5D7A4E13}'
 
-# register_word DELAY: the stand-in server, answering after DELAY, for
-# "Word.Application"; unregister_word removes it and ends its servers.
+# A name the bar never reads, for the start with the same registry steps.
+readonly unread_progid=Quorbel.BenchUnread
+
+# word_progid DELAY|none: the name the stand-in is registered for.
+word_progid() {
+  if [ "$1" = none ]; then echo "$unread_progid"; else echo Word.Application; fi
+}
+
+# register_word DELAY|none: the stand-in server, answering after DELAY, for
+# "Word.Application", or for a name the bar never reads (answering at once);
+# unregister_word DELAY|none removes it and ends its servers.
 register_word() {
-  local server
+  local server progid delay=$1
+  progid=$(word_progid "$1")
+  [ "$1" = none ] && delay=0
   server=$(windows_path "$root/build/win64/tests/e2e/fake_word_server.exe")
   # reg.exe has been seen to fail now and then between the starts: it is
   # tried again before the bench gives up, and then says what it answered.
   for _ in 1 2 3; do
-    "$wine64" reg add 'HKCR\Word.Application\CLSID' /ve /d "$word_clsid" /f >"$work/reg.out" 2>&1 &&
+    "$wine64" reg add "HKCR\\$progid\CLSID" /ve /d "$word_clsid" /f >"$work/reg.out" 2>&1 &&
       "$wine64" reg add "HKCR\CLSID\\$word_clsid\LocalServer32" /ve \
-        /d "\"$server\" 9.0 $(windows_path "$work/word.log") $1" /f >>"$work/reg.out" 2>&1 &&
+        /d "\"$server\" 9.0 $(windows_path "$work/word.log") $delay" /f >>"$work/reg.out" 2>&1 &&
       return 0
     sleep 1
   done
@@ -209,7 +228,7 @@ end_word_servers() {
   done
 }
 unregister_word() {
-  "$wine64" reg delete 'HKCR\Word.Application' /f >/dev/null 2>&1 || true
+  "$wine64" reg delete "HKCR\\$(word_progid "$1")" /f >/dev/null 2>&1 || true
   "$wine64" reg delete "HKCR\CLSID\\$word_clsid" /f >/dev/null 2>&1 || true
   end_word_servers
 }
@@ -307,16 +326,24 @@ print_table() {
   row "start to bar visible after the click, ms" "$(fmt "$bar" 0)" \
     "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
   row "click on the About window to bar visible, ms" "$(fmt "$click" 0)"
-  local delay wabout wclick
-  for delay in 2000 never; do
+  row "start to About, ms (bare window: with the bar's manifest and common controls)" \
+    "$(fmt "$about" 0)" "$(fmt "${visible[notepad]}" 0)" \
+    "$(fmt "$(median <"$work/visible-barecc")" 0)"
+  local delay wabout wclick when
+  declare -A wordabout wordbar
+  for delay in none 2000 never; do
     wabout=$(median <"$work/visible-word-$delay")
     wclick=$(median <"$work/click-word-$delay")
-    local when="answering after 2 s"
-    [ "$delay" = never ] && when="never answering"
-    row "start to About, Word server $when, ms" "$(fmt "$wabout" 0)" \
+    wordabout[$delay]=$wabout
+    wordbar[$delay]=$(awk -v a="$wabout" -v c="$wclick" 'BEGIN { print a + c }')
+    case $delay in
+      none) when="no Word server, the same registry steps" ;;
+      2000) when="Word server answering after 2 s" ;;
+      never) when="Word server never answering" ;;
+    esac
+    row "start to About, $when, ms" "$(fmt "$wabout" 0)" \
       "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
-    row "start to bar, Word server $when, ms" \
-      "$(fmt "$(awk -v a="$wabout" -v c="$wclick" 'BEGIN { print a + c }')" 0)" \
+    row "start to bar, $when, ms" "$(fmt "${wordbar[$delay]}" 0)" \
       "$(fmt "${visible[notepad]}" 0)" "$(fmt "${visible[bare]}" 0)"
   done
   if [ ${#programs32[@]} -gt 0 ]; then
@@ -347,6 +374,15 @@ print_table() {
   row "GetData, ns" "$(micro_ns GetData)"
   echo
   echo "starts: $starts each; idle: ${idle_seconds} s; insertion: $firings firings; $(date -u '+%F %H:%M UTC')"
+  echo
+  echo "With a Word server, as a ratio of the start after the same registry steps without one:"
+  for delay in 2000 never; do
+    when="answering after 2 s"
+    [ "$delay" = never ] && when="never answering"
+    printf '  %-20s start to About %s, start to bar %s\n' "$when:" \
+      "$(ratio "${wordabout[$delay]}" "${wordabout[none]}")" \
+      "$(ratio "${wordbar[$delay]}" "${wordbar[none]}")"
+  done
   echo
   echo "Where an insertion's time goes: each call to or about another window, in order,"
   echo "with the median milliseconds before it (the bar's own work and the messages"

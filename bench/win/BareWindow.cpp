@@ -1,7 +1,14 @@
 // bare_window.exe: the smallest program of the bar's kind, the floor the
 // bench measures the bar against: one top-level window, shown at once, and
 // a 400 ms timer that samples the foreground window as the bar does.
+// Built as bare_controls_window.exe it also carries the bar's manifest
+// (version 6 of the common controls, awareness of each monitor's scale)
+// and initialises the common controls as the bar does first: what any
+// program of such controls pays before its first window.
 #include <windows.h>
+#ifdef BARE_WINDOW_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -26,6 +33,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
+#ifdef BARE_WINDOW_COMMON_CONTROLS
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
