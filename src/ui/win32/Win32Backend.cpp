@@ -11,7 +11,7 @@
 #include "ui/win32/DpiFunctions.h"
 #include "ui/win32/PopupMenus.h"
 #include "ui/win32/ScreenCursor.h"
-#include "ui/win32/TimerWindow.h"
+#include "ui/win32/ThreadTimer.h"
 #include "ui/win32/Wide.h"
 #include "ui/win32/WindowClasses.h"
 
@@ -36,7 +36,7 @@ std::unique_ptr<IWindowPeer> Win32Backend::CreateWindowPeer(TWinControl& control
 }
 
 std::unique_ptr<ITimerPeer> Win32Backend::CreateTimerPeer(TTimer& timer) {
-  return std::make_unique<TimerWindow>(instance_, timer);
+  return std::make_unique<ThreadTimer>(timer);
 }
 
 Win32Backend::~Win32Backend() {

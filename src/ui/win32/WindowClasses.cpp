@@ -3,7 +3,6 @@
 #include "ui/win32/ApplicationWindow.h"
 #include "ui/win32/ControlWindow.h"
 #include "ui/win32/ProgramIcon.h"
-#include "ui/win32/TimerWindow.h"
 
 namespace ui::win32 {
 namespace {
@@ -46,7 +45,6 @@ void RegisterWindowClasses(HINSTANCE instance) {
   Register(instance, kFormClass, ControlWindow::ClassProc, CS_DBLCLKS, icons);
   Register(instance, kPanelClass, ControlWindow::ClassProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
            {});
-  Register(instance, kTimerClass, TimerWindow::Proc, 0, {});
 }
 
 }  // namespace ui::win32

@@ -8,7 +8,6 @@ namespace ui::win32 {
 inline constexpr wchar_t kApplicationClass[] = L"QuorbelApplication";
 inline constexpr wchar_t kFormClass[] = L"QuorbelForm";
 inline constexpr wchar_t kPanelClass[] = L"QuorbelPanel";
-inline constexpr wchar_t kTimerClass[] = L"QuorbelTimer";
 
 // Registers the classes; a class registered before stays as it is.
 void RegisterWindowClasses(HINSTANCE instance);

@@ -43,6 +43,38 @@ TEST_F(TimerTest, IntervalChangeRestartsTheTimer) {
   EXPECT_TRUE(WaitUntil([&] { return ticks >= 2; }, "ticks at the new interval"));
 }
 
+// A timer that ends itself in its first tick gets no second one, and the
+// message of a stopped timer that was already queued reaches no one.
+TEST_F(TimerTest, ATimerEndedInItsOwnTickFiresNoMore) {
+  int ticks = 0;
+  auto* ending = new ui::TTimer(app_.get());
+  ending->SetInterval(10);
+  ending->OnTimer = [&ticks, ending](ui::TObject*) {
+    ++ticks;
+    delete ending;
+  };
+  int clockTicks = 0;
+  CountingTimer(20, clockTicks);
+  ASSERT_TRUE(WaitUntil([&] { return clockTicks >= 5; }, "five ticks of the clock"));
+  EXPECT_EQ(ticks, 1);
+}
+
+// Timers are the thread's own: running them makes no window.
+TEST_F(TimerTest, TimersMakeNoWindow) {
+  const auto windowsOfThread = [] {
+    std::size_t count = ThreadWindows().size();
+    for (HWND hwnd = nullptr; (hwnd = FindWindowExW(HWND_MESSAGE, hwnd, nullptr, nullptr));) {
+      if (GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId()) ++count;
+    }
+    return count;
+  };
+  const std::size_t before = windowsOfThread();
+  int ticks = 0;
+  for (int i = 0; i < 3; ++i) CountingTimer(10, ticks);
+  ASSERT_TRUE(WaitUntil([&] { return ticks >= 6; }, "ticks of three timers"));
+  EXPECT_EQ(windowsOfThread(), before);
+}
+
 class TooltipTest : public Win32Test {
  protected:
   // The tooltip windows of the thread.
