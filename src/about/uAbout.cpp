@@ -190,9 +190,15 @@ void FitMemoHeight(ui::TMemo& memo) {
   const int lineHeight = memo.Backend().MeasureText(memo.Font(), u"").cy;
   const ui::TForm* form = ui::GetParentForm(&memo);
   const int margin = form != nullptr ? form->Scale().Px(8) : 8;
+  const auto heightFor = [&](int lines) { return std::max(lines, 1) * lineHeight + margin; };
   const int before = memo.Height();
-  const int lines = std::max(memo.LineCount(), 1);
-  memo.SetHeight(lines * lineHeight + margin);
+  // The box lays its text out again at each change of its size. Before its
+  // window is made it takes the height of the lines it is expected to show,
+  // so that its own count, which decides, changes it only when they differ.
+  if (!memo.HandleAllocated()) {
+    memo.SetHeight(heightFor(memo.Backend().EditLineCount(memo.Font(), memo.Text(), memo.Width())));
+  }
+  memo.SetHeight(heightFor(memo.LineCount()));
   if (ui::TWinControl* parent = memo.Parent()) {
     parent->SetHeight(parent->Height() + memo.Height() - before);
   }

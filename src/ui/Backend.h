@@ -102,6 +102,11 @@ class IBackend {
 
   // Size of a single line of text in a font: its width and the font's cell height.
   virtual TSize MeasureText(const TFont& font, std::u16string_view text) = 0;
+  // How many lines a multi-line edit box without border, `width` pixels
+  // wide, is expected to wrap a text into; an empty last line is left out,
+  // as it is from TMemo::LineCount. An estimate, for sizing a box before its
+  // window exists: the box's own count is the measure.
+  virtual int EditLineCount(const TFont& font, std::u16string_view text, int width) = 0;
   virtual int ScreenPixelsPerInch() = 0;
   // The work area of the monitor that holds the largest part of a rectangle.
   virtual TRect WorkAreaFor(const TRect& screenRect) = 0;

@@ -251,6 +251,28 @@ TEST_F(AboutFixture, FitMemoHeightCountsTheLinesTheBoxShows) {
   }
 }
 
+// A box whose window is not made yet gets it at the height of the lines it
+// is expected to show; its own count changes that height only when the two
+// differ, since each change of its size lays its text out again.
+TEST_F(AboutFixture, FitMemoHeightMakesTheBoxAtTheHeightItKeeps) {
+  Start();
+  for (const int estimateError : {0, 1, -1}) {
+    SCOPED_TRACE(estimateError);
+    backend.editLineCountError = estimateError;
+    auto* form = new ui::TForm(*application);
+    auto* memo = new ui::TMemo(form);
+    memo->Font().SetHeight(-13);
+    memo->SetParent(form);
+    memo->SetBounds(0, 0, 523, 100);
+    memo->SetText(std::u16string(52, u'x') + u" more words\r\nand a second paragraph");
+    ASSERT_FALSE(memo->HandleAllocated());
+    FitMemoHeight(*memo);
+    ASSERT_TRUE(memo->HandleAllocated());
+    EXPECT_EQ(memo->Height(), 3 * 16 + 8);
+    EXPECT_EQ(backend.Window(memo->Handle())->boundsChanges, estimateError == 0 ? 0 : 1);
+  }
+}
+
 TEST_F(AboutFixture, TheSplashClosesFifteenSecondsAfterItsFirstActivation) {
   TfAbout& about = Start();
   ShowSplash({[&] {

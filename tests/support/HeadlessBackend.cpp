@@ -23,6 +23,7 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
   HWND Handle() const override { return handle_; }
   void Changed(ui::TChange what) override {
     if (what == ui::TChange::Style) backend_.Window(handle_)->styles = ui::WindowStylesOf(control_);
+    if (what == ui::TChange::Bounds) ++backend_.Window(handle_)->boundsChanges;
   }
   // A form's window paints; every other control paints itself.
   void Repaint() override {
@@ -247,6 +248,13 @@ int HeadlessBackend::CellHeight(int fontHeight) {
 ui::TSize HeadlessBackend::MeasureText(const ui::TFont& font, std::u16string_view text) {
   const int cell = CellHeight(font.Height());
   return {static_cast<int>(text.size()) * ((3 * cell + 2) / 5), cell};
+}
+
+int HeadlessBackend::EditLineCount(const ui::TFont& font, std::u16string_view text, int width) {
+  const int charWidth = MeasureText(font, u"x").cx;
+  const std::vector<MemoLine> lines = WrapMemoText(text, charWidth > 0 ? width / charWidth : 1);
+  const auto count = static_cast<int>(lines.size()) - (lines.back().length == 0 ? 1 : 0);
+  return count + editLineCountError;
 }
 
 ui::TRect HeadlessBackend::WorkAreaFor(const ui::TRect& screenRect) {

@@ -31,6 +31,8 @@ struct HeadlessWindow {
   int selectionEnd = 0;
   // Disabled while another window is shown modally.
   bool disabledByModal = false;
+  // How often the control's bounds changed once its window existed.
+  int boundsChanges = 0;
 };
 
 class HeadlessBackend : public ui::IBackend {
@@ -55,6 +57,11 @@ class HeadlessBackend : public ui::IBackend {
   // which is the height itself when positive, the height plus a fifth of it
   // (rounded up) as internal leading when negative, and the default when 0.
   ui::TSize MeasureText(const ui::TFont& font, std::u16string_view text) override;
+  // The lines a memo of that width shows (HeadlessMemo.h), counted as
+  // TMemo::LineCount counts them; `editLineCountError` is added to the count,
+  // to stand for an estimate that misses.
+  int EditLineCount(const ui::TFont& font, std::u16string_view text, int width) override;
+  int editLineCountError = 0;
   int ScreenPixelsPerInch() override { return pixelsPerInch_; }
   // The work area of `workAreas` that holds the largest part of the
   // rectangle, the first when none holds any.

@@ -61,6 +61,35 @@ TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
   return {size.cx, metrics.tmHeight};
 }
 
+// Laid out as the edit control does: lines broken at spaces, within margins
+// that for a font of outlines are half its average character width on each
+// side (the width the system derives from the letters a to z and A to Z).
+int Win32Backend::EditLineCount(const TFont& font, std::u16string_view text, int width) {
+  if (text.empty()) return 0;
+  if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
+  const SharedFont handle = fonts_.Get(font);
+  const HGDIOBJ previous =
+      SelectObject(measuringDc_, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(measuringDc_, &metrics);
+  int margins = 0;
+  if ((metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0) {
+    constexpr std::wstring_view kLetters = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    SIZE letters{};
+    GetTextExtentPoint32W(measuringDc_, kLetters.data(), static_cast<int>(kLetters.size()),
+                          &letters);
+    const int average = (letters.cx / 26 + 1) / 2;
+    margins = 2 * (average / 2);
+  }
+  std::wstring wide = ToWide(text);
+  RECT area{0, 0, std::max(width - margins, 1), 0};
+  const int height =
+      DrawTextW(measuringDc_, wide.data(), static_cast<int>(wide.size()), &area,
+                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(measuringDc_, previous);
+  return metrics.tmHeight > 0 ? height / metrics.tmHeight : 0;
+}
+
 // The screen's dots per inch are the system's, fixed for the session; a
 // monitor's own scale reaches the forms with WM_DPICHANGED.
 int Win32Backend::ScreenPixelsPerInch() {

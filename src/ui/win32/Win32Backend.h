@@ -31,6 +31,7 @@ class Win32Backend final : public IBackend {
   std::unique_ptr<ITimerPeer> CreateTimerPeer(TTimer& timer) override;
 
   TSize MeasureText(const TFont& font, std::u16string_view text) override;
+  int EditLineCount(const TFont& font, std::u16string_view text, int width) override;
   int ScreenPixelsPerInch() override;
   TRect WorkAreaFor(const TRect& screenRect) override;
   std::vector<TRect> WorkAreas() override;
@@ -54,7 +55,7 @@ class Win32Backend final : public IBackend {
  private:
   HINSTANCE instance_;
   FontCache fonts_;
-  // What MeasureText measures with, made at its first call.
+  // What MeasureText and EditLineCount measure with, made at the first call.
   HDC measuringDc_ = nullptr;
   int pixelsPerInch_ = 0;
   std::unordered_map<HWND, ControlWindow*> peers_;

@@ -55,6 +55,24 @@ TEST_F(MemoWindowTest, LineCountIsWhatTheWindowShows) {
   EXPECT_GT(narrow, 2 * wide) << "the window wraps at its new width";
 }
 
+// The backend's estimate of a box's lines, for text broken at spaces, is
+// the count of the edit window itself, at each width and in two fonts.
+TEST_F(MemoWindowTest, TheEstimatedLineCountIsTheWindows) {
+  std::u16string text;
+  for (int i = 0; i < 30; ++i) text += i % 7 == 6 ? u"paragraphs\r\n" : u"словами and words ";
+  text += u"\r\n\r\nthe end";
+  for (const int fontHeight : {-13, -20}) {
+    memo_->Font().SetHeight(fontHeight);
+    for (const int width : {120, 200, 300, 480}) {
+      SCOPED_TRACE(std::to_string(fontHeight) + " " + std::to_string(width));
+      memo_->SetText(text);
+      memo_->SetWidth(width);
+      EXPECT_EQ(backend_.EditLineCount(memo_->Font(), text, width), memo_->LineCount());
+    }
+  }
+  EXPECT_EQ(backend_.EditLineCount(memo_->Font(), u"", 300), 0);
+}
+
 // A memo whose text and font are set before its window exists gets its
 // window with both: the window shows the whole text, wrapped in the memo's
 // font, and the memo keeps its text.
