@@ -31,11 +31,15 @@ HFONT CreateFontOf(const TFont& font) {
       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, PitchOf(font.Pitch()) | FF_DONTCARE, name.c_str());
 }
 
+FontKey KeyOf(const TFont& font) {
+  return {font.Name(), font.Height(), font.Style(), font.Charset(), font.Pitch()};
+}
+
 SharedFont FontCache::Get(const TFont& font) {
   for (auto it = fonts_.begin(); it != fonts_.end();) {
     it = it->second.expired() ? fonts_.erase(it) : std::next(it);
   }
-  const Key key{font.Name(), font.Height(), font.Style(), font.Charset(), font.Pitch()};
+  const FontKey key = KeyOf(font);
   SharedFont shared = fonts_[key].lock();
   if (!shared) {
     const HFONT handle = CreateFontOf(font);

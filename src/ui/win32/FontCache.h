@@ -25,16 +25,17 @@ using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
 // Creates the font a TFont describes; the caller frees it.
 HFONT CreateFontOf(const TFont& font);
 
+// Everything that makes two fonts different HFONTs (the colour does not).
+using FontKey = std::tuple<std::u16string, int, TFontStyles, std::uint8_t, TFontPitch>;
+FontKey KeyOf(const TFont& font);
+
 class FontCache {
  public:
   // The shared font for `font`; null only when Windows cannot create it.
   SharedFont Get(const TFont& font);
 
  private:
-  // Everything that makes two fonts different HFONTs (the colour does not).
-  using Key = std::tuple<std::u16string, int, TFontStyles, std::uint8_t, TFontPitch>;
-
-  std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts_;
+  std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts_;
   // The fonts asked for last, the oldest replaced first.
   std::array<SharedFont, 8> recent_;
   std::size_t nextRecent_ = 0;

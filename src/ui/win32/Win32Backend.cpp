@@ -46,6 +46,8 @@ Win32Backend::~Win32Backend() {
 // The controls that size themselves measure each change of their text or
 // font, with one device context that lives as long as the backend.
 TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
+  std::pair<FontKey, std::u16string> key{KeyOf(font), std::u16string(text)};
+  if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
   if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
   const SharedFont handle = fonts_.Get(font);
   const HGDIOBJ previous =
@@ -58,7 +60,11 @@ TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(measuringDc_, &metrics);
   SelectObject(measuringDc_, previous);
-  return {size.cx, metrics.tmHeight};
+  if (measured_.size() >= kMeasuresKept) measured_.clear();
+  const TSize measured{size.cx, metrics.tmHeight};
+  // A font Windows could not make measures as the system font, and is not kept.
+  if (handle) measured_.emplace(std::move(key), measured);
+  return measured;
 }
 
 // Laid out as the edit control does: lines broken at spaces, within margins

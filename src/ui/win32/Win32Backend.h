@@ -6,9 +6,13 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/Backend.h"
 #include "ui/win32/FontCache.h"
@@ -57,6 +61,11 @@ class Win32Backend final : public IBackend {
   FontCache fonts_;
   // What MeasureText and EditLineCount measure with, made at the first call.
   HDC measuringDc_ = nullptr;
+  // The sizes MeasureText found, by font and text: a control being built
+  // and sized measures the same text in the same font again and again.
+  // Emptied when it reaches kMeasuresKept.
+  static constexpr std::size_t kMeasuresKept = 4096;
+  std::map<std::pair<FontKey, std::u16string>, TSize> measured_;
   int pixelsPerInch_ = 0;
   std::unordered_map<HWND, ControlWindow*> peers_;
   TCursor screenCursor_ = crDefault;

@@ -2,6 +2,7 @@
 // they are in use or among the last few asked for.
 #include "Win32TestSupport.h"
 
+#include <cwchar>
 #include <string>
 
 #include "ui/TFont.h"
@@ -11,9 +12,10 @@ namespace {
 
 // The size GDI gives the text in a font of that face and height, measured
 // on the screen.
-ui::TSize ScreenSize(const wchar_t* face, int height, const std::wstring& text) {
+ui::TSize ScreenSize(const wchar_t* face, int height, const std::wstring& text,
+                     int weight = FW_NORMAL) {
   const HFONT font =
-      CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+      CreateFontW(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ previous = SelectObject(dc, font);
@@ -48,6 +50,35 @@ TEST_F(MeasureTextTest, EveryFontMeasuresAsOnTheScreen) {
       EXPECT_EQ(measured.cx, expected.cx);
       EXPECT_EQ(measured.cy, expected.cy);
       EXPECT_EQ(backend_.MeasureText(font, u"").cy, expected.cy) << "an empty text has its height";
+    }
+  }
+}
+
+// A text measured in one font and then in fonts that differ in height,
+// style or face is measured in each of them, as the screen measures it:
+// what is kept of a measure belongs to its font.
+TEST_F(MeasureTextTest, EachFontHasItsOwnMeasure) {
+  const std::u16string text = u"Щука «ёж» — да, Щука «ёж» — да";
+  const std::wstring wide(text.begin(), text.end());
+  struct Case {
+    const wchar_t* face;
+    int height;
+    bool bold;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c :
+         {Case{L"Microsoft Sans Serif", -13, false}, Case{L"Microsoft Sans Serif", -20, false},
+          Case{L"Microsoft Sans Serif", -13, true}, Case{L"Courier New", -13, false}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "round " << round << ", " << c.height << (c.bold ? " bold" : ""));
+      ui::TFont font;
+      font.SetName(std::u16string(c.face, c.face + std::wcslen(c.face)));
+      font.SetHeight(c.height);
+      if (c.bold) font.SetStyle(ui::fsBold);
+      const ui::TSize expected = ScreenSize(c.face, c.height, wide, c.bold ? FW_BOLD : FW_NORMAL);
+      const ui::TSize measured = backend_.MeasureText(font, text);
+      EXPECT_EQ(measured.cx, expected.cx);
+      EXPECT_EQ(measured.cy, expected.cy);
     }
   }
 }
