@@ -43,15 +43,23 @@ Win32Backend::~Win32Backend() {
   if (measuringDc_ != nullptr) DeleteDC(measuringDc_);
 }
 
+// Selects the font into the measuring context, made at the first call; the
+// system font when Windows cannot make it (then the result is null).
+// `previous` is what to select back afterwards.
+SharedFont Win32Backend::SelectMeasuringFont(const TFont& font, HGDIOBJ& previous) {
+  if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
+  SharedFont handle = fonts_.Get(font);
+  previous = SelectObject(measuringDc_, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  return handle;
+}
+
 // The controls that size themselves measure each change of their text or
 // font, with one device context that lives as long as the backend.
 TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
   std::pair<FontKey, std::u16string> key{KeyOf(font), std::u16string(text)};
   if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
-  if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
-  const SharedFont handle = fonts_.Get(font);
-  const HGDIOBJ previous =
-      SelectObject(measuringDc_, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  HGDIOBJ previous = nullptr;
+  const SharedFont handle = SelectMeasuringFont(font, previous);
   SIZE size{};
   const std::wstring wide = ToWide(text);
   if (!wide.empty()) {
@@ -72,10 +80,8 @@ TSize Win32Backend::MeasureText(const TFont& font, std::u16string_view text) {
 // side (the width the system derives from the letters a to z and A to Z).
 int Win32Backend::EditLineCount(const TFont& font, std::u16string_view text, int width) {
   if (text.empty()) return 0;
-  if (measuringDc_ == nullptr) measuringDc_ = CreateCompatibleDC(nullptr);
-  const SharedFont handle = fonts_.Get(font);
-  const HGDIOBJ previous =
-      SelectObject(measuringDc_, handle ? handle.get() : GetStockObject(SYSTEM_FONT));
+  HGDIOBJ previous = nullptr;
+  const SharedFont handle = SelectMeasuringFont(font, previous);
   TEXTMETRICW metrics{};
   GetTextMetricsW(measuringDc_, &metrics);
   int margins = 0;

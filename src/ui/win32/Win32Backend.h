@@ -57,6 +57,8 @@ class Win32Backend final : public IBackend {
   bool ShowScreenCursor() const;
 
  private:
+  SharedFont SelectMeasuringFont(const TFont& font, HGDIOBJ& previous);
+
   HINSTANCE instance_;
   FontCache fonts_;
   // What MeasureText and EditLineCount measure with, made at the first call.
