@@ -532,6 +532,7 @@ TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) 
   const int windowsBefore = inspect::WindowCountOf(Pid());
   const std::optional<int> gdiBefore = inspect::GdiObjectCountOf(Pid());
   ASSERT_TRUE(gdiBefore.has_value());
+  const std::string gdiTypesBefore = inspect::GdiObjectTypesOf(Pid());
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(showOnce()) << "showing " << i + 1;
   // The bar repaints once enabled again, with objects of its own for the
   // while: the counts come back once it has, and a leak keeps them up.
@@ -544,8 +545,9 @@ TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) 
         return now.has_value() && *now <= *gdiBefore;
       },
       kReaction, "the GDI objects back to their count before the showings"))
-      << "GDI objects " << inspect::GdiObjectCountOf(Pid()).value_or(-1) << ", before "
-      << *gdiBefore;
+      << "GDI objects " << inspect::GdiObjectCountOf(Pid()).value_or(-1) << " ("
+      << inspect::GdiObjectTypesOf(Pid()) << "), before " << *gdiBefore << " (" << gdiTypesBefore
+      << ")";
 }
 
 }  // namespace

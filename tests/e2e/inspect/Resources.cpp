@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -193,10 +196,10 @@ std::optional<std::uintptr_t> GdiTableOf(const ProcessMemory& memory, DWORD proc
   }
 }
 
-// Wine leaves GetGuiResources unimplemented. Its GDI handle table is laid
-// out as Windows lays it out, in both widths: 24-byte entries, those of
-// live objects with a type.
-std::optional<int> CountGdiHandleTable(HANDLE process, DWORD processId) {
+// The live objects of the process's GDI handle table by type, or nothing
+// when it cannot be read. Wine's table is laid out as Windows lays it out,
+// in both widths: 24-byte entries, those of live objects with a type.
+std::optional<std::map<int, int>> GdiHandleTypes(HANDLE process, DWORD processId) {
   const ProcessMemory memory(process, processId);
   const std::optional<std::uintptr_t> table = GdiTableOf(memory, processId);
   if (!table) return std::nullopt;
@@ -204,8 +207,35 @@ std::optional<int> CountGdiHandleTable(HANDLE process, DWORD processId) {
   if (!memory.Read(*table, entries.data(), entries.size() * sizeof(GdiHandleEntry))) {
     return std::nullopt;
   }
-  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                        [](const GdiHandleEntry& e) { return e.type != 0; }));
+  std::map<int, int> types;
+  for (const GdiHandleEntry& e : entries) {
+    if (e.type != 0) ++types[e.type];
+  }
+  return types;
+}
+
+std::string TypeName(int type) {
+  switch (type) {
+    case 0x01:
+      return "device contexts";
+    case 0x04:
+      return "regions";
+    case 0x08:
+      return "palettes";
+    case 0x09:
+      return "bitmaps";
+    case 0x0a:
+      return "fonts";
+    case 0x10:
+      return "brushes";
+    case 0x30:
+      return "pens";
+    default: {
+      char name[16];
+      std::snprintf(name, sizeof name, "type 0x%02x", static_cast<unsigned>(type));
+      return name;
+    }
+  }
 }
 
 }  // namespace
@@ -226,7 +256,25 @@ std::optional<int> GdiObjectCountOf(DWORD processId) {
   SetLastError(ERROR_SUCCESS);
   const DWORD count = GetGuiResources(process.get(), GR_GDIOBJECTS);
   if (count != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return static_cast<int>(count);
-  return CountGdiHandleTable(process.get(), processId);
+  // Wine leaves GetGuiResources unimplemented.
+  const std::optional<std::map<int, int>> types = GdiHandleTypes(process.get(), processId);
+  if (!types) return std::nullopt;
+  int total = 0;
+  for (const auto& [type, objects] : *types) total += objects;
+  return total;
+}
+
+std::string GdiObjectTypesOf(DWORD processId) {
+  const UniqueHandle process(
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  if (!process) return {};
+  const std::optional<std::map<int, int>> types = GdiHandleTypes(process.get(), processId);
+  if (!types) return {};
+  std::string listed;
+  for (const auto& [type, objects] : *types) {
+    listed += (listed.empty() ? "" : ", ") + TypeName(type) + " " + std::to_string(objects);
+  }
+  return listed;
 }
 
 }  // namespace quorbel::inspect

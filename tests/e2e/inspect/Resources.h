@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 namespace quorbel::inspect {
 
@@ -16,5 +17,9 @@ int WindowCountOf(DWORD processId);
 // them, otherwise from the process's GDI handle table; nothing when neither
 // can be read.
 std::optional<int> GdiObjectCountOf(DWORD processId);
+
+// The GDI objects of a process by type ("bitmaps 38, fonts 21, ..."), where
+// its handle table can be read; empty otherwise.
+std::string GdiObjectTypesOf(DWORD processId);
 
 }  // namespace quorbel::inspect
