@@ -62,8 +62,8 @@ void DrawTransparent(HDC dc, const TBitmap& bitmap, const TRect& source, TPoint 
     }
   }
   GdiFlush();
-  TransparentBlt(dc, at.X, at.Y, width, height, image.Dc(), 0, 0, width, height,
-                 ColorRefOf(transparent));
+  GdiTransparentBlt(dc, at.X, at.Y, width, height, image.Dc(), 0, 0, width, height,
+                    ColorRefOf(transparent));
 }
 
 }  // namespace ui::win32
