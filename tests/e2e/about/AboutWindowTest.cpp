@@ -527,8 +527,16 @@ TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) 
     return PollUntil([&] { return !AboutShown() && IsWindowEnabled(bar); }, kReaction,
                      "the About window closed");
   };
-  // The first showing settles what a showing keeps for later (fonts, cursors).
+  // The first showing settles what a showing keeps for later (fonts, cursors),
+  // and the first showing of a hint what the tooltip keeps: the pointer may
+  // rest on the About button long enough for its hint between two showings.
   ASSERT_TRUE(showOnce());
+  ASSERT_TRUE(x::MoveTo(aboutButton));
+  ASSERT_TRUE(PollUntil([&] { return !inspect::VisibleTooltipsOf(Pid()).empty(); }, kReaction,
+                        "the About button's hint"));
+  ASSERT_TRUE(x::MoveTo(OnAbout({500, 20})));
+  ASSERT_TRUE(PollUntil([&] { return inspect::VisibleTooltipsOf(Pid()).empty(); }, kReaction,
+                        "the hint gone"));
   const int windowsBefore = inspect::WindowCountOf(Pid());
   const std::optional<int> gdiBefore = inspect::GdiObjectCountOf(Pid());
   ASSERT_TRUE(gdiBefore.has_value());
