@@ -213,6 +213,11 @@ std::optional<std::map<int, int>> GdiHandleTypes(HANDLE process, DWORD processId
   return types;
 }
 
+// The process, opened for its counts and for reading its memory.
+UniqueHandle OpenToRead(DWORD processId) {
+  return UniqueHandle(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+}
+
 std::string TypeName(int type) {
   switch (type) {
     case 0x01:
@@ -249,8 +254,7 @@ int WindowCountOf(DWORD processId) {
 }
 
 std::optional<int> GdiObjectCountOf(DWORD processId) {
-  const UniqueHandle process(
-      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  const UniqueHandle process = OpenToRead(processId);
   if (!process) return std::nullopt;
   SetLastError(ERROR_SUCCESS);
   const DWORD count = GetGuiResources(process.get(), GR_GDIOBJECTS);
@@ -264,8 +268,7 @@ std::optional<int> GdiObjectCountOf(DWORD processId) {
 }
 
 std::string GdiObjectTypesOf(DWORD processId) {
-  const UniqueHandle process(
-      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+  const UniqueHandle process = OpenToRead(processId);
   if (!process) return {};
   const std::optional<std::map<int, int>> types = GdiHandleTypes(process.get(), processId);
   if (!types) return {};
