@@ -161,6 +161,17 @@ void Tfm_Main::ReduceBarSize() {
   StepToPreset(target);
 }
 
+// At 200 % on a screen of 1,080 lines, or at 150 % on one of 768, the bar
+// at its start size is longer than the work area and its buttons would lie
+// off the screen. The size steps down as the minus key steps it.
+void Tfm_Main::FitWorkArea() {
+  const ui::TRect work = Backend().WorkAreaFor(BoundsRect());
+  while ((Width() > work.Width() || Height() > work.Height()) &&
+         barState.bytButtonSize > kPreset18.buttonSize) {
+    ReduceBarSize();
+  }
+}
+
 void Tfm_Main::ResizeCells() {
   const TBarMeasures m = CurrentMeasures(FPalette.groupLines);
   // At 96 dots per inch the character's font is h points, h = S less the

@@ -187,6 +187,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   ApplyPalette();
   ShowBarVertical();
   if (FReopenWhereItWas) ReopenWhereItWas();
+  if (Position() == ui::TPosition::poScreenCenter) FitWorkArea();
 }
 
 // The buttons' symbols are drawn at the bar's scale, in the palette's colour.

@@ -135,6 +135,9 @@ class Tfm_Main : public ui::TForm {
   // Takes the kept place, orientation and size, when there are any; a place
   // no monitor shows any more leaves the bar centred.
   void ReopenWhereItWas();
+  // A bar to be centred on a screen too short or narrow for it starts at
+  // the largest size that fits.
+  void FitWorkArea();
   // Keeps the bar's place, orientation and size for the next start.
   void KeepPlace();
   // Binds the window's and the control buttons' events to their handlers.

@@ -1,5 +1,7 @@
 #include "ui/TForm.h"
 
+#include <algorithm>
+
 #include "ui/ScreenPlacement.h"
 #include "ui/TApplication.h"
 
@@ -92,8 +94,9 @@ void TForm::Show() {
   if (OnShow) OnShow(this);
   if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
     const TRect work = Backend().WorkAreaFor(BoundsRect());
-    SetBounds(work.Left + (work.Width() - Width()) / 2, work.Top + (work.Height() - Height()) / 2,
-              Width(), Height());
+    // A form larger than the work area keeps its top-left corner in it.
+    SetBounds(work.Left + std::max(0, (work.Width() - Width()) / 2),
+              work.Top + std::max(0, (work.Height() - Height()) / 2), Width(), Height());
   }
   shownOnce_ = true;
   SetVisible(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,44 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScaledBar, ::testing::Values(96, 120, 144, 1
 // the bar lays itself out at the new scale, in its orientation and preset,
 // and takes the suggested corner; a suggested rectangle that is null, empty,
 // inverted or beyond any screen keeps the corner it had.
+// The bar starts at the largest size whose vertical bar fits the work area
+// it is centred in: the designed size wherever that fits, smaller on short
+// screens at high scales; the smallest size when none fits.
+struct StartScreen {
+  int dpi;
+  ui::TRect work;
+  int expectedSize;
+};
+
+void PrintTo(const StartScreen& c, std::ostream* os) {
+  *os << c.dpi << " dpi, work area " << c.work.Width() << " x " << c.work.Height();
+}
+
+class BarOnScreen : public BarFixture, public ::testing::WithParamInterface<StartScreen> {
+ protected:
+  BarOnScreen() : BarFixture(GetParam().dpi) { backend.workAreas = {GetParam().work}; }
+};
+
+TEST_P(BarOnScreen, StartsAtTheLargestSizeThatFits) {
+  const StartScreen& c = GetParam();
+  Tfm_Main& bar = Start();
+  EXPECT_EQ(barState.bytButtonSize, c.expectedSize);
+  EXPECT_TRUE(barState.blnVertical);
+  const int s = c.expectedSize;
+  EXPECT_EQ(bar.Height(), (21 * s + 4 * (s / 3) + 16) * c.dpi / 96);
+  EXPECT_EQ(barState.arrCellPanel[36]->Height(), s * c.dpi / 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BarOnScreen,
+                         ::testing::Values(StartScreen{96, {0, 0, 1280, 994}, 24},
+                                           StartScreen{96, {0, 0, 800, 520}, 18},
+                                           StartScreen{120, {0, 0, 1366, 728}, 24},
+                                           StartScreen{144, {0, 0, 1366, 728}, 18},
+                                           StartScreen{168, {0, 0, 1920, 1040}, 24},
+                                           StartScreen{192, {0, 0, 1920, 1040}, 18},
+                                           StartScreen{192, {0, 0, 3840, 2120}, 24},
+                                           StartScreen{288, {0, 0, 1920, 1040}, 18}));
+
 TEST_F(BarFixture, ADensityChangeLaysTheBarOutAgainAtTheSuggestedCorner) {
   Tfm_Main& bar = Start();
   bar.ShowBarHorizontal();

@@ -177,6 +177,30 @@ TEST_F(Toolkit, ScreenCentredFormIsCentredInTheWorkAreaOnItsFirstShowOnly) {
   EXPECT_EQ(shows, 2);
 }
 
+// A form larger than the work area is not centred out of it: the side that
+// does not fit starts at the work area's edge, as at 200 % on a short screen.
+TEST_F(Toolkit, ScreenCentredFormLargerThanTheWorkAreaKeepsItsTopLeftCornerInIt) {
+  struct Case {
+    ui::TRect work;
+    int width, height;
+    ui::TPoint expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 994}, 112, 1104, {(1280 - 112) / 2, 0}},
+      {{0, 40, 1280, 1024}, 1400, 100, {0, 40 + (984 - 100) / 2}},
+      {{-1920, 0, 0, 1040}, 2000, 1200, {-1920, 0}},
+  };
+  for (const Case& c : cases) {
+    backend.workAreas = {c.work};
+    auto* form = new ui::TForm(application);
+    form->SetPosition(ui::TPosition::poScreenCenter);
+    form->SetBounds(c.work.Left + 5, c.work.Top + 5, c.width, c.height);
+    form->Show();
+    EXPECT_EQ(form->Left(), c.expected.X) << c.width << " x " << c.height;
+    EXPECT_EQ(form->Top(), c.expected.Y) << c.width << " x " << c.height;
+  }
+}
+
 TEST_F(Toolkit, DialogFormStylesAndClientSize) {
   auto* form = new ui::TForm(application);
   form->SetBorderStyle(ui::TFormBorderStyle::bsDialog);

@@ -1,7 +1,8 @@
 // The real program's place under Wine: with "Reopen where it was" on, the
 // bar moved, turned and made larger, ended and started again, comes back as
 // it was; with it off, it starts centred. A bar left off the screen comes
-// back onto the work area when the displays change.
+// back onto the work area when the displays change, and a screen too short
+// for the bar at its start size gets it one size smaller.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,33 @@ TEST_F(LiveBar, ADisplayChangeBringsTheBarBackOntoTheScreen) {
   EXPECT_TRUE(PollUntil([&] { return WindowRect(bar_).left == work.left; }, kReactionTimeout,
                         "the bar back at the work area's left edge"));
   EXPECT_EQ(WindowRect(bar_).top, start.top);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
+// At 200 % the bar at its start size, 1,104 pixels long, would not fit this
+// screen of 1,024 lines: it starts one size smaller, wholly inside the work
+// area, and the End button at its far end ends it.
+class BarOnAShortScreen : public LiveBar {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dpi_.Applied());
+    LiveBar::SetUp();
+  }
+
+  ScopedLogPixels dpi_{192};
+};
+
+TEST_F(BarOnAShortScreen, StartsAtTheLargestSizeThatFitsWithEveryButtonOnIt) {
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  ASSERT_LT(work.bottom - work.top, 1104);
+  // Preset 18 at twice the design: 2 x 18 + 8 across, 21 x 18 + 4 x 6 + 16 along.
+  EXPECT_TRUE(WaitForSize({88, 836}));
+  const RECT bar = WindowRect(bar_);
+  EXPECT_TRUE(bar.left >= work.left && bar.top >= work.top && bar.right <= work.right &&
+              bar.bottom <= work.bottom)
+      << "the bar at " << Described(bar) << ", the work area " << Described(work);
   ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
   EXPECT_TRUE(WaitForExitCode0());
 }
