@@ -20,7 +20,10 @@
 #              its start; and once with the same registry steps for a name
 #              the bar never reads, the figure those two are held against;
 #              and bare_controls_window.exe, the bare window with the bar's
-#              manifest and its common controls initialised
+#              manifest and its common controls initialised, and
+#              shaped_window.exe, that window with the shape of the bar's
+#              start besides: an owner window and a window of the About
+#              window's size showing the About text in an edit box
 #   memory     anonymous resident memory (RssAnon) and private memory
 #              (Private_Clean + Private_Dirty of smaps_rollup) of the Wine
 #              process, 2 s after the bar, Notepad and the bare window are up
@@ -75,7 +78,7 @@ build() {
   {
     cmake --preset win64 &&
       cmake --build build/win64 -j2 --target quorbel bare_window startup_probe insertion_bench \
-        fake_word_server desktop_keeper bare_controls_window &&
+        fake_word_server desktop_keeper bare_controls_window shaped_window &&
       cmake --preset win32 &&
       cmake --build build/win32 -j2 --target quorbel bare_window &&
       cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release &&
@@ -122,10 +125,11 @@ declare -A program=(
   [notepad]=notepad.exe
   [bare]=$(windows_path "$root/build/win64/bench/bare_window.exe")
   [barecc]=$(windows_path "$root/build/win64/bench/bare_controls_window.exe")
+  [shaped]=$(windows_path "$root/build/win64/bench/shaped_window.exe")
   [quorbel32]=$(windows_path "$root/build/win32/src/quorbel.exe")
   [bare32]=$(windows_path "$root/build/win32/bench/bare_window.exe")
 )
-declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window [barecc]=window [quorbel32]=quorbel
+declare -A kind=([quorbel]=quorbel [notepad]=window [bare]=window [barecc]=window [shaped]=window [quorbel32]=quorbel
   [bare32]=window)
 # The 32-bit programs run in the same prefix, through Wine's WoW64. Under
 # qemu their figures would be the emulator's, so they are taken only where
@@ -167,9 +171,9 @@ measure_startup() {
   local round name order
   log "start-up: $starts alternating rounds"
   for ((round = 0; round < starts; round++)); do
-    order=(quorbel notepad bare barecc word-none word-2000 word-never "${programs32[@]}")
+    order=(quorbel notepad bare barecc shaped word-none word-2000 word-never "${programs32[@]}")
     ((round % 2 == 1)) &&
-      order=("${programs32[@]}" word-never word-2000 word-none barecc bare notepad quorbel)
+      order=("${programs32[@]}" word-never word-2000 word-none shaped barecc bare notepad quorbel)
     for name in "${order[@]}"; do
       case $name in
         word-*)
@@ -329,6 +333,9 @@ print_table() {
   row "start to About, ms (bare window: with the bar's manifest and common controls)" \
     "$(fmt "$about" 0)" "$(fmt "${visible[notepad]}" 0)" \
     "$(fmt "$(median <"$work/visible-barecc")" 0)"
+  row "start to About, ms (bare window: also an owner window and the About text in an edit box)" \
+    "$(fmt "$about" 0)" "$(fmt "${visible[notepad]}" 0)" \
+    "$(fmt "$(median <"$work/visible-shaped")" 0)"
   local delay wabout wclick when
   declare -A wordabout wordbar
   for delay in none 2000 never; do
