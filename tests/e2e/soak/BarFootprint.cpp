@@ -50,8 +50,8 @@ std::optional<int> ThreadCountOf(DWORD processId) {
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Footprint& f) {
-  return os << f.windows << " windows, " << f.gdiObjects << " GDI objects, " << f.threads
-            << " threads, " << f.privateBytes << " private bytes, " << f.workingSet
+  return os << f.windows << " windows, " << f.gdiObjects << " GDI objects (" << f.gdiTypes << "), "
+            << f.threads << " threads, " << f.privateBytes << " private bytes, " << f.workingSet
             << " bytes resident";
 }
 
@@ -67,7 +67,11 @@ std::optional<Footprint> FootprintOf(DWORD processId) {
       !GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) {
     return std::nullopt;
   }
-  return Footprint{inspect::WindowCountOf(processId), *gdi, *threads, *privateBytes,
+  return Footprint{inspect::WindowCountOf(processId),
+                   *gdi,
+                   inspect::GdiObjectTypesOf(processId),
+                   *threads,
+                   *privateBytes,
                    counters.WorkingSetSize};
 }
 

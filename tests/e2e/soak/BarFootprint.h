@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace quorbel::e2e {
 
 struct Footprint {
   int windows = 0;
   int gdiObjects = 0;
+  // The GDI objects by type ("bitmaps 35, brushes 54, ..."), for messages.
+  std::string gdiTypes;
   // Its own and those the system runs in it, its RPC workers among them.
   int threads = 0;
   // Committed memory of the process's own (MEM_PRIVATE), region by region.

@@ -119,7 +119,9 @@ TEST_F(HostileDrops, CallsWithNullPointersAndOddFormatsGetSoundAnswersAndTheBarT
   // The window manager may have given the new window the front.
   ASSERT_TRUE(MakeLastForeground(editor_));
   // The first two drags and clicks leave what the program keeps for later
-  // ones; the third must add nothing to it.
+  // ones, and the first hint what the tooltip keeps (the pointer rests on
+  // cells between them); the third must add nothing to it.
+  ASSERT_TRUE(ShowAHintOnce(kA));
   std::wstring expected;
   Footprint footprints[3];
   for (Footprint& footprint : footprints) {
@@ -137,7 +139,8 @@ TEST_F(HostileDrops, CallsWithNullPointersAndOddFormatsGetSoundAnswersAndTheBarT
   }
   EXPECT_TRUE(target.Running());
   EXPECT_EQ(footprints[2].windows, footprints[1].windows);
-  EXPECT_EQ(footprints[2].gdiObjects, footprints[1].gdiObjects);
+  EXPECT_EQ(footprints[2].gdiObjects, footprints[1].gdiObjects)
+      << "third round: " << footprints[2] << "; second: " << footprints[1];
 }
 
 TEST_F(HostileDrops, AKeptDataObjectAnswersAfterTheDropAndFailsCleanlyOnceTheProgramHasEnded) {

@@ -178,6 +178,33 @@ testing::AssertionResult TypingBar::WaitForTheDragToEnd() const {
       kReactionTimeout, "the bar's drag loop to end");
 }
 
+// Wine's tooltip may let one jump of the pointer onto a tool pass without a
+// hint once another hint has shown and gone: the pointer moves by a pixel
+// each second until one shows.
+testing::AssertionResult TypingBar::ShowAHintOnce(std::size_t cell) const {
+  POINT point{};
+  if (testing::AssertionResult rests = RestOn(cell, point); !rests) return rests;
+  const auto shown = [&] { return !inspect::VisibleTooltipsOf(process_->Id()).empty(); };
+  auto nudged = std::chrono::steady_clock::now();
+  int nudges = 0;
+  testing::AssertionResult seen = PollUntil(
+      [&] {
+        if (shown()) return true;
+        if (std::chrono::steady_clock::now() - nudged >= std::chrono::seconds(1)) {
+          ++nudges;
+          x::MoveTo({point.x + nudges % 2, point.y});
+          nudged = std::chrono::steady_clock::now();
+        }
+        return false;
+      },
+      kReactionTimeout, "a hint of the bar");
+  if (!seen) return seen;
+  if (testing::AssertionResult moved = x::MoveTo(Centre(WindowRect(editor_))); !moved) {
+    return moved;
+  }
+  return PollUntil([&] { return !shown(); }, kReactionTimeout, "the hint gone");
+}
+
 testing::AssertionResult TypingBar::ReadFootprint(Footprint& footprint) const {
   const std::optional<Footprint> read = FootprintOf(process_->Id());
   if (!read) return testing::AssertionFailure() << "the bar's footprint cannot be read";

@@ -65,6 +65,11 @@ class TypingBar : public DeliveryBar {
   // mouse capture while it runs.
   testing::AssertionResult WaitForTheDragToEnd() const;
 
+  // Rests the pointer on the cell until a hint shows, then on Notepad until
+  // it is gone. A hint's first showing makes objects that the tooltip keeps
+  // for the later ones, so a count of what the bar holds comes after it.
+  testing::AssertionResult ShowAHintOnce(std::size_t cell) const;
+
   testing::AssertionResult ReadFootprint(Footprint& footprint) const;
 
   // The text windows of the cells, in the cells' order.

@@ -84,8 +84,9 @@ class VanishingTarget : public TypingBar, public testing::WithParamInterface<Van
 TEST_P(VanishingTarget, TheClickTypesNothingAndTheNextClickTypes) {
   std::wstring expected = L"а";
   ASSERT_TRUE(ClickTyping(kA, expected));
-  // The first fault and click leave what any of them leaves behind; the
-  // second must add nothing to it.
+  // The first fault and click leave what any of them leaves behind, and the
+  // first hint what the tooltip keeps; the second must add nothing to it.
+  ASSERT_TRUE(ShowAHintOnce(kA));
   Footprint footprints[2];
   for (Footprint& footprint : footprints) {
     ASSERT_NO_FATAL_FAILURE(ClickWhileTheTargetGoes());
@@ -96,7 +97,8 @@ TEST_P(VanishingTarget, TheClickTypesNothingAndTheNextClickTypes) {
     ASSERT_TRUE(ReadFootprint(footprint));
   }
   EXPECT_EQ(footprints[1].windows, footprints[0].windows);
-  EXPECT_EQ(footprints[1].gdiObjects, footprints[0].gdiObjects);
+  EXPECT_EQ(footprints[1].gdiObjects, footprints[0].gdiObjects)
+      << "second round: " << footprints[1] << "; first: " << footprints[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
