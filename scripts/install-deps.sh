@@ -14,6 +14,7 @@ packages=(
   wine wine64 wine32:i386 qemu-user
   xvfb xdotool openbox imagemagick x11-utils xclip
   locales fonts-dejavu-core
+  unicode-cldr-core
   wixl msitools gir1.2-libmsi-1.0 python3-gi python3-jsonschema python3-yaml
 )
 locales=(fr_FR.UTF-8 it_IT.UTF-8 es_ES.UTF-8 de_DE.UTF-8 en_US.UTF-8 ru_RU.UTF-8)

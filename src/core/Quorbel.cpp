@@ -1,12 +1,13 @@
 #include "core/Quorbel.h"
 
+#include "core/Alphabets.h"
 #include "core/QuorbelConfig.h"
 
 namespace {
 
-// Cell k shows character k - 1: the Russian alphabet (ё after е), then « » —.
-constexpr std::u16string_view kEditionCharacters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя«»—";
-static_assert(kEditionCharacters.size() == kCellCount);
+// Cell k shows cell k - 1 of the Russian alphabet: its letters (ё after е), then « » —.
+constexpr std::span<const std::u16string_view> kEditionCharacters = kDefaultAlphabet.cells;
+static_assert(kDefaultAlphabet.tag == u"ru" && kEditionCharacters.size() == kCellCount);
 
 constexpr TEditionColours kGroupColours[kCellGroupCount] = {
     {ui::clWhite, ui::clBlack}, {0x00CD3232u, ui::clWhite}, {ui::clRed, ui::clWhite}};
@@ -33,7 +34,7 @@ void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view lan
   }
 
   for (int k = 1; k <= kCellCount; ++k) {
-    cellTexts[k]->SetCaption(std::u16string(1, kEditionCharacters[k - 1]));
+    cellTexts[k]->SetCaption(std::u16string(kEditionCharacters[k - 1]));
   }
   for (int k = kFirstFixedCaseCell; k <= kCellCount; ++k) cellTexts[k]->SetTag(1);
   // The other groups' characters keep the white they are built with.
