@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -31,8 +32,8 @@ std::string Shown(std::u16string_view text) {
 std::string CodePoints(std::u16string_view text) {
   std::ostringstream out;
   for (const char16_t c : text) {
-    out << (out.tellp() > 0 ? " " : "") << "U+" << std::hex << std::uppercase
-        << static_cast<unsigned>(c);
+    out << (out.tellp() > 0 ? " " : "") << "U+" << std::hex << std::uppercase << std::setw(4)
+        << std::setfill('0') << static_cast<unsigned>(c);
   }
   return out.str();
 }

@@ -86,7 +86,7 @@ TEST(AlphabetNames, InTheInterfaceLanguageWithEnglishForAnyOtherCode) {
       {u"", u"en", u""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AlphabetName(c.tag, c.language), c.name)
+    EXPECT_EQ(cldr::Utf8FromUtf16(AlphabetName(c.tag, c.language)), cldr::Utf8FromUtf16(c.name))
         << cldr::Utf8FromUtf16(c.tag) << " in " << cldr::Utf8FromUtf16(c.language);
   }
 }
