@@ -133,8 +133,8 @@ bool IsSpace(char32_t c) {
 
 std::vector<TElement> FindElements(std::string_view xml, std::string_view name) {
   const std::string text = WithoutComments(xml);
-  const std::string open = "<" + std::string(name);
-  const std::string close = "</" + std::string(name) + ">";
+  const std::string open = std::string("<").append(name);
+  const std::string close = std::string("</").append(name).append(">");
   std::vector<TElement> elements;
   std::size_t at = 0;
   while ((at = text.find(open, at)) != std::string::npos) {
