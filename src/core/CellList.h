@@ -11,34 +11,42 @@
 namespace cell_list {
 
 // The text of a list, held as a template argument so that the views of its
-// cells point into storage that lasts as long as the program.
+// cells point into storage that lasts as long as the program. Read by index
+// alone: the compilers evaluate that in constant expressions also where the
+// sanitizers instrument pointer comparisons.
 template <std::size_t N>
 struct TCellText {
+  static constexpr std::size_t kLength = N - 1;
   char16_t text[N]{};
+
   // Converts from a string literal, as the template argument is written.
   consteval TCellText(const char16_t (&literal)[N]) { std::copy_n(literal, N, text); }
-  [[nodiscard]] constexpr std::u16string_view View() const { return {text, N - 1}; }
-};
 
-// The number of cells of `text`; 0 when it is empty, starts or ends with a
-// space or has two spaces in a row.
-consteval std::size_t CountCells(std::u16string_view text) {
-  if (text.empty() || text.front() == u' ' || text.back() == u' ') return 0;
-  if (text.find(u"  ") != std::u16string_view::npos) return 0;
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), u' ')) + 1;
-}
+  // The number of cells; 0 when the text is empty, starts or ends with a
+  // space or has two spaces in a row.
+  [[nodiscard]] consteval std::size_t CountCells() const {
+    if (kLength == 0 || text[0] == u' ' || text[kLength - 1] == u' ') return 0;
+    std::size_t count = 1;
+    for (std::size_t k = 1; k < kLength; ++k) {
+      if (text[k] != u' ') continue;
+      if (text[k - 1] == u' ') return 0;
+      ++count;
+    }
+    return count;
+  }
+};
 
 template <TCellText Text>
 consteval auto SplitCells() {
-  constexpr std::u16string_view kText = Text.View();
-  constexpr std::size_t kCount = CountCells(kText);
+  constexpr std::size_t kCount = Text.CountCells();
   static_assert(kCount > 0, "cells are separated by single spaces");
   std::array<std::u16string_view, kCount> cells{};
+  std::size_t cell = 0;
   std::size_t start = 0;
-  for (std::u16string_view& cell : cells) {
-    const std::size_t end = std::min(kText.find(u' ', start), kText.size());
-    cell = kText.substr(start, end - start);
-    start = end + 1;
+  for (std::size_t k = 0; k <= Text.kLength; ++k) {
+    if (k < Text.kLength && Text.text[k] != u' ') continue;
+    cells[cell++] = std::u16string_view(Text.text + start, k - start);
+    start = k + 1;
   }
   return cells;
 }

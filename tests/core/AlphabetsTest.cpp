@@ -57,10 +57,11 @@ TEST(Alphabets, CellTextSplitsAtSingleSpacesAndKeepsMarksWithTheirLetter) {
   const std::vector<std::u16string_view> split(cells.begin(), cells.end());
   EXPECT_EQ(split, (std::vector<std::u16string_view>{u"а", u"е\u0301", u"ё"}));
 
-  constexpr std::size_t counts[] = {cell_list::CountCells(u"а"),  cell_list::CountCells(u"а б"),
-                                    cell_list::CountCells(u""),   cell_list::CountCells(u" а"),
-                                    cell_list::CountCells(u"а "), cell_list::CountCells(u"а  б"),
-                                    cell_list::CountCells(u" ")};
+  constexpr std::size_t counts[] = {
+      cell_list::TCellText(u"а").CountCells(),  cell_list::TCellText(u"а б").CountCells(),
+      cell_list::TCellText(u"").CountCells(),   cell_list::TCellText(u" а").CountCells(),
+      cell_list::TCellText(u"а ").CountCells(), cell_list::TCellText(u"а  б").CountCells(),
+      cell_list::TCellText(u" ").CountCells()};
   EXPECT_EQ(std::vector<std::size_t>(std::begin(counts), std::end(counts)),
             (std::vector<std::size_t>{1, 2, 0, 0, 0, 0, 0}));
 }
