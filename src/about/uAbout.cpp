@@ -150,7 +150,7 @@ void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
   lblTitle->SetCaption(barState.strTitle);
   lblCopyright->SetCaption(VersionLine(barState.strEditionSuffix));
   const TAboutTexts& texts = AboutTextsFor(barState.strLanguage);
-  SetCaption(std::u16string(texts.captionWord) + barState.strTitle);
+  SetCaption(texts.caption.With(barState.strTitle));
   memAbout->SetText(AboutExplanation(texts));
   lblAbout1->SetCaption(std::u16string(texts.otherLanguagesLink));
   lblAbout2->SetCaption(std::u16string(texts.leadIn));
