@@ -97,7 +97,7 @@ constexpr TAboutTexts kPortuguese{
     {u"O Quorbel é uma pequena barra de ferramentas que dá acesso rápido a caracteres especiais "
      u"que nem sempre estão no seu teclado.",
      u"Para usar, clique em um caractere especial para inseri-lo direto no seu processador de "
-     u"texto, ou arraste e solte-o (com o botão esquerdo do mouse). Se isso não funcionar, você "
+     u"texto, ou arraste-o e solte-o (com o botão esquerdo do mouse). Se isso não funcionar, você "
      u"pode copiar os caracteres para a área de transferência clicando duas vezes neles e depois "
      u"colá-los no seu documento.",
      u"Use o botão direito do mouse para alternar um caractere entre minúscula e maiúscula. A "
