@@ -12,10 +12,9 @@ namespace {
 
 constexpr platform::LCID kFallbackLocale = 0x0409;
 
-// The first four letters of each language's name as the system names it in
-// English, French, Italian, Spanish, German, Polish or Portuguese, lower-cased
-// as the name is (only A to Z). A name whose first four characters are none of
-// these gives English.
+// The first four letters of a language's name as the system may give it,
+// lower-cased as the name is (only A to Z), each with the names it stands
+// for. A name whose first four characters are none of these gives English.
 constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 16> kPrefixes{{
     {u"fren", u"fr"},  // French
     {u"fran", u"fr"},  // Français, Francese, Francés, Französisch, Francuski, Francês
