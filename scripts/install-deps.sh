@@ -17,7 +17,7 @@ packages=(
   unicode-cldr-core
   wixl msitools gir1.2-libmsi-1.0 python3-gi python3-jsonschema python3-yaml
 )
-locales=(fr_FR.UTF-8 it_IT.UTF-8 es_ES.UTF-8 de_DE.UTF-8 en_US.UTF-8 ru_RU.UTF-8)
+locales=(fr_FR.UTF-8 it_IT.UTF-8 es_ES.UTF-8 de_DE.UTF-8 pl_PL.UTF-8 pt_PT.UTF-8 pt_BR.UTF-8 en_US.UTF-8 ru_RU.UTF-8)
 wine32_loader=/usr/lib/wine/wine
 binfmt_dir=/proc/sys/fs/binfmt_misc
 qemu_i386_rule=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:OCF'

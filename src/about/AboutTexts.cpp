@@ -1,11 +1,11 @@
 #include "about/AboutTexts.h"
 
-#include "core/QuorbelConfig.h"
+#include "core/TextChoice.h"
 
 namespace {
 
 constexpr TAboutTexts kFrench{
-    u"A propos de ",
+    {u"A propos de ", u""},
     u"Téléchargez Quorbel dans d'autres langues",
     u"Pour des dictionnaires gratuits en ligne consultez :",
     {u"Quorbel est une barre d'outils permettant l'accès rapide aux caractères spéciaux absents "
@@ -23,7 +23,7 @@ constexpr TAboutTexts kFrench{
      u"sans la barre d'outils."}};
 
 constexpr TAboutTexts kItalian{
-    u"A proposito di ",
+    {u"A proposito di ", u""},
     u"Scaricate Quorbel in altre lingue",
     u"Per dei dizionari gratuiti online consultate:",
     {u"Quorbel è una barra degli strumenti che permettere di accedere rapidamente ai caratteri "
@@ -41,7 +41,7 @@ constexpr TAboutTexts kItalian{
      u"carattere senza la barra degli strumenti."}};
 
 constexpr TAboutTexts kSpanish{
-    u"Acerca de ",
+    {u"Acerca de ", u""},
     u"Descargue Quorbel en otros idiomas",
     u"Para diccionarios gratuitos en línea visite:",
     {u"Quorbel es una barra de herramientas que permite un acceso rápido a los carácteres "
@@ -57,8 +57,58 @@ constexpr TAboutTexts kSpanish{
      u"WordPad, mantenga pulsada la tecla Alt y escriba ese número en el teclado numérico para "
      u"insertar el carácter sin la barra de herramientas."}};
 
+constexpr TAboutTexts kGerman{
+    {u"Über ", u""},
+    u"Quorbel in anderen Sprachen herunterladen",
+    u"Kostenlose Online-Wörterbücher finden Sie unter:",
+    {u"Quorbel ist eine kleine Symbolleiste für den schnellen Zugriff auf Sonderzeichen, die Ihre "
+     u"Tastatur nicht immer bietet.",
+     u"So geht es: Klicken Sie auf ein Sonderzeichen, um es direkt in Ihre Textverarbeitung "
+     u"einzufügen, oder ziehen Sie es mit der linken Maustaste dorthin. Falls das nicht "
+     u"funktioniert, kopieren Sie die Zeichen per Doppelklick in die Zwischenablage und fügen "
+     u"sie dann in Ihr Dokument ein.",
+     u"Mit der rechten Maustaste wechseln Sie ein Zeichen zwischen Klein- und Großbuchstaben. Mit "
+     u"der Leertaste ändern Sie die Ausrichtung der Symbolleiste. Mit den Tasten \"+\" und \"-\" "
+     u"vergrößern oder verkleinern Sie die Symbolleiste.",
+     u"Die QuickInfo jedes Zeichens nennt seinen Alt-Code: Halten Sie in Word und WordPad die "
+     u"Alt-Taste gedrückt und tippen Sie diese Zahl auf dem Ziffernblock, um das Zeichen ohne die "
+     u"Symbolleiste einzufügen."}};
+
+constexpr TAboutTexts kPolish{
+    {u"O programie ", u""},
+    u"Pobierz Quorbel w innych językach",
+    u"Bezpłatne słowniki online znajdziesz na stronie:",
+    {u"Quorbel to mały pasek narzędzi, który daje szybki dostęp do znaków specjalnych, których "
+     u"nie zawsze ma klawiatura.",
+     u"Jak używać: kliknij znak specjalny, a zostanie wstawiony prosto do edytora tekstu, albo "
+     u"przeciągnij go i upuść (lewym przyciskiem myszy). Jeśli te sposoby nie działają, możesz "
+     u"skopiować znaki do schowka dwukrotnym kliknięciem, a potem wkleić je do dokumentu.",
+     u"Prawym przyciskiem myszy zmienisz małą literę na wielką i odwrotnie. Orientację paska "
+     u"narzędzi zmienisz klawiszem spacji. Klawiszami \"+\" i \"-\" powiększysz lub "
+     u"pomniejszysz pasek narzędzi.",
+     u"Podpowiedź każdego znaku podaje jego kod Alt: w programach Word i WordPad przytrzymaj "
+     u"klawisz Alt i wpisz tę liczbę na klawiaturze numerycznej, aby wstawić znak bez paska "
+     u"narzędzi."}};
+
+constexpr TAboutTexts kPortuguese{
+    {u"Sobre o ", u""},
+    u"Baixe o Quorbel em outros idiomas",
+    u"Para dicionários online gratuitos, visite:",
+    {u"O Quorbel é uma pequena barra de ferramentas que dá acesso rápido a caracteres especiais "
+     u"que nem sempre estão no seu teclado.",
+     u"Para usar, clique em um caractere especial para inseri-lo direto no seu processador de "
+     u"texto, ou arraste-o e solte-o (com o botão esquerdo do mouse). Se isso não funcionar, você "
+     u"pode copiar os caracteres para a área de transferência clicando duas vezes neles e depois "
+     u"colá-los no seu documento.",
+     u"Use o botão direito do mouse para alternar um caractere entre minúscula e maiúscula. A "
+     u"orientação da barra de ferramentas muda com a barra de espaço. Use as teclas \"+\" e \"-\" "
+     u"do teclado para aumentar ou diminuir a barra de ferramentas.",
+     u"A dica de cada caractere mostra o seu código Alt: no Word e no WordPad, mantenha a tecla "
+     u"Alt pressionada e digite esse número no teclado numérico para inserir o caractere sem a "
+     u"barra de ferramentas."}};
+
 constexpr TAboutTexts kEnglish{
-    u"About ",
+    {u"About ", u""},
     u"Download Quorbel for other languages",
     u"For free online dictionaries visit:",
     {u"Quorbel is a small toolbar that gives rapid access to special characters not always "
@@ -73,13 +123,23 @@ constexpr TAboutTexts kEnglish{
      u"The tooltip of each character shows its Alt code: in Word and WordPad, hold down Alt and "
      u"type that number on the numeric keypad to insert the character without the toolbar."}};
 
+constexpr TByLanguage<TAboutTexts> kAboutTexts({{
+    {TTextLanguage::French, kFrench},
+    {TTextLanguage::Italian, kItalian},
+    {TTextLanguage::Spanish, kSpanish},
+    {TTextLanguage::German, kGerman},
+    {TTextLanguage::Polish, kPolish},
+    {TTextLanguage::Portuguese, kPortuguese},
+    {TTextLanguage::English, kEnglish},
+}});
+
 constexpr std::u16string_view kParagraphBreak = u"\r\n\r\n";
 constexpr std::u16string_view kRightsNotice = u"© Zeltovar. All rights reserved.";
 
 }  // namespace
 
 const TAboutTexts& AboutTextsFor(std::u16string_view languageCode) {
-  return SelectByLanguage(languageCode, kFrench, kItalian, kSpanish, kEnglish);
+  return kAboutTexts.For(languageCode);
 }
 
 std::u16string AboutExplanation(const TAboutTexts& texts) {

@@ -1,4 +1,4 @@
-// The About window's texts in the four interface languages, its version
+// The About window's texts in the interface languages, its version
 // line and the addresses of its two links.
 #pragma once
 
@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/TitledText.h"
+
 struct TAboutTexts {
-  // Put before the edition's title in the window caption.
-  std::u16string_view captionWord;
+  // The window caption around the edition's title.
+  TTitledText caption;
   // The link to the editions in other languages, and the line above the logo.
   std::u16string_view otherLanguagesLink;
   std::u16string_view leadIn;
@@ -16,7 +18,7 @@ struct TAboutTexts {
   std::array<std::u16string_view, 4> paragraphs;
 };
 
-// The About texts of a language code (exact "fr", "it", "es", otherwise English).
+// The About texts of a language code, by the selection rule of TextChoice.h.
 const TAboutTexts& AboutTextsFor(std::u16string_view languageCode);
 
 // The paragraphs joined by two line breaks ("\r\n\r\n"), without a break at the end.

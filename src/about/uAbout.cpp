@@ -6,6 +6,7 @@
 #include "about/ZeltovarLogo.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "ui/FontChoice.h"
 
 TfAbout* fAbout = nullptr;
 
@@ -40,6 +41,21 @@ ui::TLabel* NewLabel(TfAbout* form, ui::TFontStyles style, ui::TColor color) {
   label->Font().SetStyle(style);
   label->Font().SetColor(color);
   return label;
+}
+
+// MS Sans Serif, a bitmap font, has only the letters of the system's code
+// page (on a Western system no ł, ą, ę): where it lacks one the window's
+// texts need, all of them take the system's message font.
+void ShowTextsInAFaceThatHasTheirLetters(TfAbout& form) {
+  const std::u16string texts = form.lblTitle->Caption() + form.lblCopyright->Caption() +
+                               form.memAbout->Text() + form.lblAbout1->Caption() +
+                               form.lblAbout2->Caption();
+  const std::u16string face = ui::FaceShowing(form.Backend(), form.memAbout->Font(), texts);
+  form.Font().SetName(face);
+  for (ui::TLabel* label : {form.lblCopyright, form.lblAbout2, form.lblTitle, form.lblAbout1}) {
+    label->Font().SetName(face);
+  }
+  form.memAbout->Font().SetName(face);
 }
 
 void ScaleLabel(ui::TLabel& label, const TLabelDesign& design, const ui::TScale& scale) {
@@ -150,10 +166,11 @@ void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
   lblTitle->SetCaption(barState.strTitle);
   lblCopyright->SetCaption(VersionLine(barState.strEditionSuffix));
   const TAboutTexts& texts = AboutTextsFor(barState.strLanguage);
-  SetCaption(std::u16string(texts.captionWord) + barState.strTitle);
+  SetCaption(texts.caption.With(barState.strTitle));
   memAbout->SetText(AboutExplanation(texts));
   lblAbout1->SetCaption(std::u16string(texts.otherLanguagesLink));
   lblAbout2->SetCaption(std::u16string(texts.leadIn));
+  ShowTextsInAFaceThatHasTheirLetters(*this);
   LayOut();
 }
 

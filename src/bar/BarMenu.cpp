@@ -37,8 +37,8 @@ void Tfm_Main::SetMenuTexts() {
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
   mniStartWithWindows->SetCaption(std::u16string(texts.startWithWindows));
   mniReopenWhereItWas->SetCaption(std::u16string(texts.reopenWhereItWas));
-  mniAbout->SetCaption(std::u16string(texts.aboutWord) + barState.strTitle);
-  mniEnd->SetCaption(std::u16string(texts.closeWord) + barState.strTitle);
+  mniAbout->SetCaption(texts.about.With(barState.strTitle));
+  mniEnd->SetCaption(texts.close.With(barState.strTitle));
 }
 
 void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,

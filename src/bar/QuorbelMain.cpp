@@ -4,9 +4,9 @@
 #include "bar/ControlGlyphs.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/InterfaceLanguage.h"
 #include "core/PlaceSetting.h"
 #include "core/Quorbel.h"
-#include "core/QuorbelConfig.h"
 #include "core/ShortcutSetting.h"
 #include "core/TypingSetting.h"
 #include "delivery/WordProbe.h"
@@ -172,9 +172,9 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   }
 
   SetCaption(barState.strTitle);
-  btnAbout->SetHint(std::u16string(texts.aboutWord) + barState.strTitle);
-  btnEnd->SetHint(std::u16string(texts.closeWord) + barState.strTitle);
-  btnMini->SetHint(std::u16string(texts.minimizeWord) + barState.strTitle);
+  btnAbout->SetHint(texts.about.With(barState.strTitle));
+  btnEnd->SetHint(texts.close.With(barState.strTitle));
+  btnMini->SetHint(texts.minimize.With(barState.strTitle));
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
   SetMenuTexts();
 

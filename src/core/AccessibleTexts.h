@@ -1,5 +1,4 @@
-// What screen readers say the bar's elements do, in the four interface
-// languages.
+// What screen readers say the bar's elements do, in the interface languages.
 #pragma once
 
 #include <string_view>
@@ -11,5 +10,5 @@ struct TAccessibleTexts {
   std::u16string_view pressAction;
 };
 
-// The texts of a language code (exact "fr", "it", "es", otherwise English).
+// The texts of a language code, by the selection rule of TextChoice.h.
 const TAccessibleTexts& AccessibleTextsFor(std::u16string_view languageCode);

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/BarState.h"
-#include "core/QuorbelConfig.h"
+#include "core/TextChoice.h"
 
 namespace {
 
 constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
-                            u"Réduire ",
-                            u"A propos de ",
-                            u"Fermer ",
+                            {u"Réduire ", u""},
+                            {u"A propos de ", u""},
+                            {u"Fermer ", u""},
                             u"Changer la casse (maj/min)",
                             u"Taper dans toutes les fenêtres",
                             u"Raccourci Win+Maj+Q",
@@ -18,9 +18,9 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u"Démarrer avec Windows",
                             u"Rouvrir là où elle était"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
-                             u"Ridurre ",
-                             u"A proposito di ",
-                             u"Chiudere ",
+                             {u"Ridurre ", u""},
+                             {u"A proposito di ", u""},
+                             {u"Chiudere ", u""},
                              u"Convertire in minusculo/maiuscolo",
                              u"Scrivere in tutte le finestre",
                              u"Scorciatoia Win+Maiusc+Q",
@@ -28,25 +28,65 @@ constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Avviare con Windows",
                              u"Riaprire dove era"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
-                             u"Minimizar ",
-                             u"Acerca de ",
-                             u"Cerrar ",
+                             {u"Minimizar ", u""},
+                             {u"Acerca de ", u""},
+                             {u"Cerrar ", u""},
                              u"Convertir en mayúscula/minúscula",
                              u"Escribir en todas las ventanas",
                              u"Atajo Win+Mayús+Q",
                              u" (ocupado por otro programa)",
                              u"Iniciar con Windows",
                              u"Reabrir donde estaba"};
+constexpr TBarTexts kGerman{u"ziehen und ablegen... (oder Tasten ",
+                            {u"", u" minimieren"},
+                            {u"Über ", u""},
+                            {u"", u" schließen"},
+                            u"Groß-/Kleinschreibung umschalten",
+                            u"In jedes Fenster tippen",
+                            u"Tastenkürzel Win+Umschalt+Q",
+                            u" (von einem anderen Programm belegt)",
+                            u"Mit Windows starten",
+                            u"Am alten Platz wieder öffnen"};
+constexpr TBarTexts kPolish{u"przeciągnij i upuść... (lub klawisze ",
+                            {u"Minimalizuj ", u""},
+                            {u"O programie ", u""},
+                            {u"Zamknij ", u""},
+                            u"Zmień wielkość liter (małe/wielkie)",
+                            u"Pisz w każdym oknie",
+                            u"Skrót Win+Shift+Q",
+                            u" (zajęty przez inny program)",
+                            u"Uruchamiaj z systemem Windows",
+                            u"Otwieraj w poprzednim miejscu"};
+constexpr TBarTexts kPortuguese{u"arraste e solte... (ou teclas ",
+                                {u"Minimizar ", u""},
+                                {u"Sobre o ", u""},
+                                {u"Fechar ", u""},
+                                u"Alternar maiúsculas/minúsculas",
+                                u"Digitar em todas as janelas",
+                                u"Atalho Win+Shift+Q",
+                                u" (em uso por outro programa)",
+                                u"Iniciar com o Windows",
+                                u"Reabrir onde estava"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
-                             u"Minimize ",
-                             u"About ",
-                             u"Close ",
+                             {u"Minimize ", u""},
+                             {u"About ", u""},
+                             {u"Close ", u""},
                              u"Change case (lower/upper)",
                              u"Type into every window",
                              u"Shortcut Win+Shift+Q",
                              u" (taken by another program)",
                              u"Start with Windows",
                              u"Reopen where it was"};
+
+constexpr TByLanguage<TBarTexts> kBarTexts({{
+    {TTextLanguage::French, kFrench},
+    {TTextLanguage::Italian, kItalian},
+    {TTextLanguage::Spanish, kSpanish},
+    {TTextLanguage::German, kGerman},
+    {TTextLanguage::Polish, kPolish},
+    {TTextLanguage::Portuguese, kPortuguese},
+    {TTextLanguage::English, kEnglish},
+}});
 
 std::u16string Decimal(unsigned value) {
   std::u16string digits;
@@ -60,7 +100,7 @@ std::u16string Decimal(unsigned value) {
 }  // namespace
 
 const TBarTexts& BarTextsFor(std::u16string_view languageCode) {
-  return SelectByLanguage(languageCode, kFrench, kItalian, kSpanish, kEnglish);
+  return kBarTexts.For(languageCode);
 }
 
 std::u16string ComposeCellHint(std::u16string_view text) {

@@ -1,14 +1,18 @@
-// The bar's short texts in the four interface languages, and the cell hint.
+// The bar's short texts in the interface languages, and the cell hint.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/TitledText.h"
+
 struct TBarTexts {
   std::u16string_view hintPhrase;
-  std::u16string_view minimizeWord;
-  std::u16string_view aboutWord;
-  std::u16string_view closeWord;
+  // The hints of the minimize, About and close buttons around the title; the
+  // About and close items of the context menu read the same.
+  TTitledText minimize;
+  TTitledText about;
+  TTitledText close;
   std::u16string_view changeCaseHint;
   // The context menu's item that turns Unicode typing on and off.
   std::u16string_view typeIntoEveryWindow;
@@ -22,7 +26,7 @@ struct TBarTexts {
   std::u16string_view reopenWhereItWas;
 };
 
-// The bar texts of a language code (exact "fr", "it", "es", otherwise English).
+// The bar texts of a language code, by the selection rule of TextChoice.h.
 const TBarTexts& BarTextsFor(std::u16string_view languageCode);
 
 // A cell's hint: its text, " - ", the hint phrase (barState.strHintPhrase),

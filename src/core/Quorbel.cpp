@@ -1,7 +1,7 @@
 #include "core/Quorbel.h"
 
 #include "core/Alphabets.h"
-#include "core/QuorbelConfig.h"
+#include "core/TextChoice.h"
 
 namespace {
 
@@ -13,6 +13,17 @@ constexpr TEditionColours kGroupColours[kCellGroupCount] = {
     {ui::clWhite, ui::clBlack}, {0x00CD3232u, ui::clWhite}, {ui::clRed, ui::clWhite}};
 constexpr int kFirstFixedCaseCell = 34;
 
+// "Quorbel - " and the alphabet's name in the language, capitalised.
+constexpr TByLanguage<std::u16string_view> kTitles({{
+    {TTextLanguage::French, u"Quorbel - Russe"},
+    {TTextLanguage::Italian, u"Quorbel - Russo"},
+    {TTextLanguage::Spanish, u"Quorbel - Ruso"},
+    {TTextLanguage::German, u"Quorbel - Russisch"},
+    {TTextLanguage::Polish, u"Quorbel - Rosyjski"},
+    {TTextLanguage::Portuguese, u"Quorbel - Russo"},
+    {TTextLanguage::English, u"Quorbel - Russian"},
+}});
+
 }  // namespace
 
 TEditionColours EditionGroupColours(int group) {
@@ -20,8 +31,7 @@ TEditionColours EditionGroupColours(int group) {
 }
 
 std::u16string_view EditionTitle(std::u16string_view languageCode) {
-  return SelectByLanguage<std::u16string_view>(languageCode, u"Quorbel - Russe", u"Quorbel - Russo",
-                                               u"Quorbel - Ruso", u"Quorbel - Russian");
+  return kTitles.For(languageCode);
 }
 
 void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,

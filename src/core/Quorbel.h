@@ -22,8 +22,8 @@ struct TEditionColours {
 };
 TEditionColours EditionGroupColours(int group);
 
-// The edition's title in the interface language (exact "fr", "it", "es",
-// otherwise English).
+// The edition's title in the interface language, by the selection rule of
+// TextChoice.h.
 std::u16string_view EditionTitle(std::u16string_view languageCode);
 
 // Sets barState.strTitle and the application title, and gives cells 1 to 36

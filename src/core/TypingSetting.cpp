@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/QuorbelConfig.h"
+#include "core/StringRoutines.h"
 
 namespace {
 

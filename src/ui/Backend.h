@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +108,12 @@ class IBackend {
   // as it is from TMemo::LineCount. An estimate, for sizing a box before its
   // window exists: the box's own count is the measure.
   virtual int EditLineCount(const TFont& font, std::u16string_view text, int width) = 0;
+  // Whether the font has a glyph of its own for every character of `text`,
+  // rather than the box or the default character it draws for the others.
+  virtual bool FontHasGlyphs(const TFont& font, std::u16string_view text) = 0;
+  // The face of the font the system shows message texts in; empty when the
+  // system does not say.
+  virtual std::u16string MessageFontFace() = 0;
   virtual int ScreenPixelsPerInch() = 0;
   // The work area of the monitor that holds the largest part of a rectangle.
   virtual TRect WorkAreaFor(const TRect& screenRect) = 0;

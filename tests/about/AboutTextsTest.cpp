@@ -1,10 +1,12 @@
-// The About window in the four interface languages: its caption, its
+// The About window in the interface languages: its caption, its
 // explanation (the given paragraphs, then one of ours, one empty line
 // between them), its two link lines and its version line.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "about/AboutFixture.h"
 #include "about/AboutTexts.h"
@@ -113,13 +115,50 @@ INSTANTIATE_TEST_SUITE_P(Languages, AboutTexts, ::testing::ValuesIn(kLanguages),
                          [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(AboutFixture, ALocaleWithoutANameOrOfAnotherLanguageGetsTheEnglishTexts) {
-  for (const std::u16string name : {u"", u"Deutsch (Deutschland)"}) {
+  for (const std::u16string name : {u"", u"Russian (Russia)"}) {
     barState = BarState{};
     TfAbout& about = Start(name);
     EXPECT_EQ(about.Caption(), u"About Quorbel - Russian");
     EXPECT_EQ(about.lblAbout1->Caption(), u"Download Quorbel for other languages");
     EXPECT_EQ(AboutExplanation(AboutTextsFor(barState.strLanguage)), about.memAbout->Text());
     EXPECT_EQ(&AboutTextsFor(barState.strLanguage), &AboutTextsFor(u"en"));
+  }
+}
+
+TEST_F(AboutFixture, TheCaptionPutsItsWordsAroundTheTitleAsTheLanguageDoes) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"Deutsch (Schweiz)", u"Über Quorbel - Russisch"},
+      {u"Polish (Poland)", u"O programie Quorbel - Rosyjski"},
+      {u"Português (Brasil)", u"Sobre o Quorbel - Russo"},
+  };
+  for (const auto& [name, caption] : cases) {
+    barState = BarState{};
+    TfAbout& about = Start(name);
+    EXPECT_EQ(about.Caption(), caption);
+    EXPECT_EQ(about.lblTitle->Caption(), barState.strTitle);
+    EXPECT_EQ(about.memAbout->Text(), AboutExplanation(AboutTextsFor(barState.strLanguage)));
+  }
+}
+
+// A missing or copied text would show English, or nothing, in its place.
+TEST(AboutTextsFor, EveryLanguageHasEachTextInItsOwnWords) {
+  const auto texts = [](std::u16string_view code) {
+    const TAboutTexts& about = AboutTextsFor(code);
+    std::vector<std::u16string> all{about.caption.With(u"T"),
+                                    std::u16string(about.otherLanguagesLink),
+                                    std::u16string(about.leadIn)};
+    for (const std::u16string_view paragraph : about.paragraphs) all.emplace_back(paragraph);
+    return all;
+  };
+  const std::vector<std::u16string> english = texts(u"en");
+  for (const std::u16string_view code : {u"fr", u"it", u"es", u"de", u"pl", u"pt"}) {
+    const std::vector<std::u16string> own = texts(code);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      SCOPED_TRACE(std::string(code.begin(), code.end()) + ", text " + std::to_string(i));
+      EXPECT_GT(own[i].size(), 1u);
+      EXPECT_NE(own[i], english[i]);
+      EXPECT_EQ(own[i].find_first_of(u"\r\n"), std::u16string::npos);
+    }
   }
 }
 

@@ -216,6 +216,50 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScaledAbout, ::testing::Values(96, 120, 144,
                            return std::to_string(param.param) + "dpi";
                          });
 
+// The faces of the window's font and of each of its texts' fonts.
+std::vector<std::u16string> Faces(TfAbout& about) {
+  return {about.Font().Name(),
+          about.lblTitle->Font().Name(),
+          about.lblCopyright->Font().Name(),
+          about.memAbout->Font().Name(),
+          about.lblAbout1->Font().Name(),
+          about.lblAbout2->Font().Name()};
+}
+
+// MS Sans Serif as a Western system has it: no ą, ć, ę, ł, ń, ś, ź, ż, and a
+// bitmap font's box for the control characters.
+TEST_F(AboutFixture, WhereMsSansSerifLacksALetterEveryTextTakesTheMessageFont) {
+  const std::u16string msSansSerif = u"MS Sans Serif";
+  const std::u16string message = u"Segoe UI";
+  const struct {
+    std::u16string localeName;
+    std::u16string messageFontFace;
+    std::u16string face;
+  } cases[] = {
+      {u"Polski (Polska)", message, message},
+      {u"Deutsch (Deutschland)", message, msSansSerif},
+      {u"Português (Brasil)", message, msSansSerif},
+      // The paragraphs' line breaks are not drawn and do not count.
+      {u"English (United States)", message, msSansSerif},
+      // A system that names no message font keeps the design's.
+      {u"Polski (Polska)", u"", msSansSerif},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
+    barState = BarState{};
+    backend.missingGlyphs = {{msSansSerif, u"ąćęłńśźżĄĆĘŁŃŚŹŻ\r\n\t"}};
+    backend.messageFontFace = c.messageFontFace;
+    TfAbout& about = Start(c.localeName);
+    EXPECT_EQ(Faces(about), std::vector<std::u16string>(6, c.face));
+    // Only the face changes: the heights and styles stay the design's.
+    EXPECT_EQ(about.lblTitle->Font().Height(), -21);
+    EXPECT_EQ(about.lblTitle->Font().Style(), ui::fsBold);
+    EXPECT_EQ(about.memAbout->Font().Height(), -13);
+    EXPECT_EQ(about.lblAbout1->Font().Style(), ui::fsBold | ui::fsUnderline);
+    application.reset();
+  }
+}
+
 // Lines of 16 pixels; the box is as tall as its lines and 8 pixels more.
 TEST_F(AboutFixture, FitMemoHeightCountsTheLinesTheBoxShows) {
   struct Case {

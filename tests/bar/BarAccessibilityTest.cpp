@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Spanish", u"Español", u"Quorbel - Ruso", u"arrastrar y colocar... (o teclas ",
                      u"escribir", u"pulsar", u"Minimizar ", u"Convertir en mayúscula/minúscula",
                      u"Acerca de ", u"Cerrar "},
-        LanguageCase{"English", u"Deutsch", u"Quorbel - Russian", u"drag and drop me... (or keys ",
+        LanguageCase{"English", u"Russian", u"Quorbel - Russian", u"drag and drop me... (or keys ",
                      u"type", u"press", u"Minimize ", u"Change case (lower/upper)", u"About ",
                      u"Close "}),
     [](const ::testing::TestParamInfo<LanguageCase>& p) { return p.param.name; });

@@ -59,7 +59,9 @@ TEST_F(Edition, TitleFollowsTheLanguageCodeExactly) {
       {u"fr", u"Quorbel - Russe"},      {u"it", u"Quorbel - Russo"},
       {u"es", u"Quorbel - Ruso"},       {u"en", u"Quorbel - Russian"},
       {u"", u"Quorbel - Russian"},      {u"FR", u"Quorbel - Russian"},
-      {u"es-ES", u"Quorbel - Russian"}, {u"de", u"Quorbel - Russian"},
+      {u"es-ES", u"Quorbel - Russian"}, {u"de", u"Quorbel - Russisch"},
+      {u"pl", u"Quorbel - Rosyjski"},   {u"pt", u"Quorbel - Russo"},
+      {u"pt-BR", u"Quorbel - Russian"}, {u"DE", u"Quorbel - Russian"},
   };
   for (const auto& [code, title] : cases) {
     application.SetTitle(u"Quorbel - Russian");

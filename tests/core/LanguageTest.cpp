@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/QuorbelConfig.h"
+#include "core/InterfaceLanguage.h"
+#include "core/StringRoutines.h"
 #include "support/HeadlessBackend.h"
 #include "support/SimPlatform.h"
 
@@ -35,12 +36,56 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{u"Italiano", u"it"}, NameCase{u"Italien", u"it"},
                       NameCase{u"Spanish (Spain)", u"es"}, NameCase{u"Espagnol", u"es"},
                       NameCase{u"Español", u"es"}, NameCase{u"Spagnolo", u"es"},
-                      NameCase{u"ESPAÑOL", u"es"}, NameCase{u"Deutsch", u"en"},
-                      NameCase{u"English", u"en"}, NameCase{u"Russian", u"en"},
+                      NameCase{u"ESPAÑOL", u"es"},
+                      // German as English, French, Italian, Spanish, German and
+                      // Portuguese name it.
+                      NameCase{u"German (Germany)", u"de"}, NameCase{u"Allemand (Suisse)", u"de"},
+                      NameCase{u"Tedesco", u"de"}, NameCase{u"Alemán (Austria)", u"de"},
+                      NameCase{u"Deutsch (Deutschland)", u"de"}, NameCase{u"DEUTSCH", u"de"},
+                      NameCase{u"Alemão (Alemanha)", u"de"},
+                      // Polish as English, Polish, French, Portuguese, Italian and
+                      // Spanish name it.
+                      NameCase{u"Polish (Poland)", u"pl"}, NameCase{u"Polski (Polska)", u"pl"},
+                      NameCase{u"Polonais", u"pl"}, NameCase{u"Polonês", u"pl"},
+                      NameCase{u"Polacco", u"pl"}, NameCase{u"Polaco", u"pl"},
+                      // Portuguese in every display language begins alike.
+                      NameCase{u"Portuguese (Brazil)", u"pt"},
+                      NameCase{u"Português (Brasil)", u"pt"}, NameCase{u"Portugais", u"pt"},
+                      NameCase{u"Portoghese", u"pt"}, NameCase{u"Portugués", u"pt"},
+                      NameCase{u"Portugiesisch", u"pt"},
+                      NameCase{u"Portugalski (Portugalia)", u"pt"}, NameCase{u"English", u"en"},
+                      NameCase{u"Russian", u"en"}, NameCase{u"Polynesian", u"en"},
+                      NameCase{u"Alsatian", u"en"}, NameCase{u"Ukrainian", u"en"},
                       // An accented capital among the first four stays upper-case.
                       NameCase{u"ÉSPAGNOL", u"en"}, NameCase{u"ÍTALIANO", u"en"},
                       // Too short to carry a prefix.
-                      NameCase{u"Fra", u"en"}, NameCase{u"It", u"en"}, NameCase{u"", u""}));
+                      NameCase{u"Fra", u"en"}, NameCase{u"It", u"en"}, NameCase{u"Pol", u"en"},
+                      NameCase{u"", u""}));
+
+// The name, which the system gives in the user's display language, decides,
+// not the locale it names: a German locale listed by an English system, a
+// Polish one by a French system, an English one by a German system.
+TEST(DetectInterfaceLanguage, TheListedNameDecidesNotTheLocale) {
+  headless::HeadlessBackend backend;
+  headless::SimPlatform os(backend);
+  const struct {
+    platform::LCID locale;
+    std::u16string_view abbreviation;
+    std::u16string_view name;
+    std::u16string_view code;
+  } cases[] = {
+      {0x0407, u"DEU", u"German (Germany)", u"de"},
+      {0x0415, u"PLK", u"Polonais (Pologne)", u"pl"},
+      {0x0416, u"PTB", u"Portuguese (Brazil)", u"pt"},
+      {0x0409, u"ENU", u"Englisch (Vereinigte Staaten)", u"en"},
+  };
+  for (const auto& c : cases) {
+    os.locales = {{c.locale, std::u16string(c.abbreviation), std::u16string(c.name)}};
+    os.threadLocale = c.locale;
+    EXPECT_EQ(DetectInterfaceLanguage(os), c.code)
+        << ::testing::PrintToString(std::u16string(c.name));
+  }
+}
 
 TEST(DetectInterfaceLanguage, LooksUpTheThreadLocaleInTheSupportedList) {
   headless::HeadlessBackend backend;

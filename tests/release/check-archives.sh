@@ -53,7 +53,7 @@ for zip in "${archives[@]}"; do
   esac
 
   listed=$(unzip -Z1 "$zip" | tr '\n' ' ')
-  expected="$base/LEAME.txt $base/LEGGIMI.txt $base/LICENSE $base/LISEZMOI.txt $base/README.txt $base/quorbel.exe "
+  expected="$base/CZYTAJTO.txt $base/LEAME.txt $base/LEGGIMI.txt $base/LEIAME.txt $base/LICENSE $base/LIESMICH.txt $base/LISEZMOI.txt $base/README.txt $base/quorbel.exe "
   [ "$listed" = "$expected" ] || fail "$zip lists '$listed', expected '$expected'"
 
   unzip -q -d "$work/$arch" "$zip"

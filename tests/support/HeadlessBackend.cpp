@@ -250,6 +250,11 @@ ui::TSize HeadlessBackend::MeasureText(const ui::TFont& font, std::u16string_vie
   return {static_cast<int>(text.size()) * ((3 * cell + 2) / 5), cell};
 }
 
+bool HeadlessBackend::FontHasGlyphs(const ui::TFont& font, std::u16string_view text) {
+  const auto missing = missingGlyphs.find(font.Name());
+  return missing == missingGlyphs.end() || text.find_first_of(missing->second) == text.npos;
+}
+
 int HeadlessBackend::EditLineCount(const ui::TFont& font, std::u16string_view text, int width) {
   const int charWidth = MeasureText(font, u"x").cx;
   const std::vector<MemoLine> lines = WrapMemoText(text, charWidth > 0 ? width / charWidth : 1);

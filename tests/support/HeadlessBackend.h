@@ -62,6 +62,11 @@ class HeadlessBackend : public ui::IBackend {
   // to stand for an estimate that misses.
   int EditLineCount(const ui::TFont& font, std::u16string_view text, int width) override;
   int editLineCountError = 0;
+  // The characters each face lacks, by face; a face not listed has them all.
+  std::map<std::u16string, std::u16string> missingGlyphs;
+  bool FontHasGlyphs(const ui::TFont& font, std::u16string_view text) override;
+  std::u16string messageFontFace = u"Tahoma";
+  std::u16string MessageFontFace() override { return messageFontFace; }
   int ScreenPixelsPerInch() override { return pixelsPerInch_; }
   // The work area of `workAreas` that holds the largest part of the
   // rectangle, the first when none holds any.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/QuorbelConfig.h"
+#include "core/StringRoutines.h"
 
 namespace headless {
 namespace {

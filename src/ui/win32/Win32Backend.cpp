@@ -2,7 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ui/TForm.h"
 #include "ui/WindowStyles.h"
@@ -104,6 +107,32 @@ int Win32Backend::EditLineCount(const TFont& font, std::u16string_view text, int
 
 // The screen's dots per inch are the system's, fixed for the session; a
 // monitor's own scale reaches the forms with WM_DPICHANGED.
+bool Win32Backend::FontHasGlyphs(const TFont& font, std::u16string_view text) {
+  if (text.empty()) return true;
+  HGDIOBJ previous = nullptr;
+  const SharedFont handle = SelectMeasuringFont(font, previous);
+  const std::wstring wide = ToWide(text);
+  std::vector<WORD> glyphs(wide.size());
+  const DWORD converted =
+      GetGlyphIndicesW(measuringDc_, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
+                       GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(measuringDc_, previous);
+  if (!handle || converted == GDI_ERROR || converted != wide.size()) return false;
+  return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+}
+
+std::u16string Win32Backend::MessageFontFace() {
+  // Before Vista the structure ends before iPaddedBorderWidth.
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return {};
+  }
+  metrics.lfMessageFont.lfFaceName[LF_FACESIZE - 1] = L'\0';
+  return FromWide(metrics.lfMessageFont.lfFaceName);
+}
+
 int Win32Backend::ScreenPixelsPerInch() {
   if (pixelsPerInch_ == 0) pixelsPerInch_ = SystemPixelsPerInch();
   return pixelsPerInch_;

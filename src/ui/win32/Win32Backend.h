@@ -36,6 +36,8 @@ class Win32Backend final : public IBackend {
 
   TSize MeasureText(const TFont& font, std::u16string_view text) override;
   int EditLineCount(const TFont& font, std::u16string_view text, int width) override;
+  bool FontHasGlyphs(const TFont& font, std::u16string_view text) override;
+  std::u16string MessageFontFace() override;
   int ScreenPixelsPerInch() override;
   TRect WorkAreaFor(const TRect& screenRect) override;
   std::vector<TRect> WorkAreas() override;

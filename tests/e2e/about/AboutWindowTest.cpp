@@ -1,6 +1,6 @@
 // The real About window under Wine: alone at start, closing itself once
-// after 15 seconds, opening its two pages through the shell, in the four
-// interface languages, and shown fifty times without leaking.
+// after 15 seconds, opening its two pages through the shell, in each
+// interface language, and shown fifty times without leaking.
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -302,6 +302,65 @@ int LineHeightOfTheTextFont() {
   return metrics.tmHeight;
 }
 
+// The lines of the About window's text that are not painted inside their
+// own place, not touching its edges, in the window's layout at the scale
+// `f` below the text box `text` (client coordinates); empty when all are.
+std::vector<std::string> LinesOutOfPlace(HWND about, const RECT& text, double f) {
+  const auto px = [f](int designed) { return static_cast<int>(designed * f + 0.5); };
+  const std::uint32_t background = inspect::ToPixel(GetSysColor(COLOR_BTNFACE));
+  struct Band {
+    const char* what;
+    int left, top, right, bottom;
+    bool centred;
+  };
+  RECT client{};
+  GetClientRect(about, &client);
+  const int link = text.bottom + px(kLinkLineBelowText);
+  const int leadIn = link + px(kLineHeight) + px(16);
+  const int logo =
+      text.bottom + px(kLinkLineBelowText) + px(kLineHeight) + px(16) + px(kLineHeight) + px(8);
+  const Band bands[] = {
+      {"title", px(56), px(8), px(56) + px(373), px(8) + px(24), false},
+      {"version line", px(58), px(36), px(58) + px(372), px(36) + px(15), false},
+      {"link line", text.left, link, text.right, link + px(kLineHeight), true},
+      {"lead-in line", text.left, leadIn, text.right, leadIn + px(kLineHeight), true},
+      {"logo", 0, logo, client.right, logo + px(kLogoHeight), false},
+  };
+  std::vector<std::string> faults;
+  MapWindowPoints(about, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const std::optional<inspect::ScreenCapture> shot = inspect::CaptureScreen(client);
+  if (!shot) return {"no screen capture"};
+  for (const Band& b : bands) {
+    const std::string what = std::string(b.what) + ": ";
+    const auto ink = InkColumns(*shot, b.left, b.top, b.right, b.bottom, background);
+    if (!ink) {
+      faults.push_back(what + "nothing drawn");
+      continue;
+    }
+    if (ink->second >= b.right - 1) faults.push_back(what + "clipped on the right");
+    if (b.centred && ink->first <= b.left) faults.push_back(what + "clipped on the left");
+    if (b.centred && std::abs((ink->first - b.left) - (b.right - 1 - ink->second)) > 2) {
+      faults.push_back(what + "not centred");
+    }
+    if (InkColumns(*shot, b.left, b.bottom, b.right, b.bottom + 1, background)) {
+      faults.push_back(what + "spills into the row below");
+    }
+  }
+  return faults;
+}
+
+// Saves a capture of the whole window under screenshots/ beside this program.
+void SaveScreenshot(HWND window, const std::string& name) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const std::optional<inspect::ScreenCapture> shot = inspect::CaptureScreen(outer);
+  ASSERT_TRUE(shot.has_value());
+  const std::filesystem::path path = NextToThisProgram(L"screenshots") / (name + ".bmp");
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(inspect::SaveBmp(*shot, path));
+  std::cout << "screenshot: " << path.string() << "\n";
+}
+
 TEST_P(AboutLanguages, TheWindowFitsItsTextsInTheLanguageOfTheLocale) {
   const LanguageCase& c = GetParam();
   LaunchOptions options;
@@ -330,63 +389,15 @@ TEST_P(AboutLanguages, TheWindowFitsItsTextsInTheLanguageOfTheLocale) {
   // Painted: every line of text lies inside its own place, not touching its
   // edges. The window manager may still move the window after it is shown,
   // so each look takes the window where it is then.
-  const std::uint32_t background = inspect::ToPixel(GetSysColor(COLOR_BTNFACE));
-  struct Band {
-    const char* what;
-    int left, top, right, bottom;
-    bool centred;
-  };
-  const int link = text.bottom + kLinkLineBelowText;
-  const Band bands[] = {
-      {"title", 56, 8, 56 + 373, 8 + 24, false},
-      {"version line", 58, 36, 58 + 372, 36 + 15, false},
-      {"link line", kTextLeft, link, kTextLeft + kTextWidth, link + kLineHeight, true},
-      {"lead-in line", kTextLeft, link + kLineHeight + 16, kTextLeft + kTextWidth,
-       link + 2 * kLineHeight + 16, true},
-      {"logo", 0, text.bottom + kLogoBelowText, s->clientRect.right,
-       text.bottom + kLogoBelowText + kLogoHeight, false},
-  };
   std::vector<std::string> faults;
   const auto look = [&] {
-    faults.clear();
-    RECT client{};
-    GetClientRect(about_, &client);
-    MapWindowPoints(about_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    const std::optional<inspect::ScreenCapture> shot = inspect::CaptureScreen(client);
-    if (!shot) {
-      faults.push_back("no screen capture");
-      return false;
-    }
-    for (const Band& b : bands) {
-      const std::string what = std::string(b.what) + ": ";
-      const auto ink = InkColumns(*shot, b.left, b.top, b.right, b.bottom, background);
-      if (!ink) {
-        faults.push_back(what + "nothing drawn");
-        continue;
-      }
-      if (ink->second >= b.right - 1) faults.push_back(what + "clipped on the right");
-      if (b.centred && ink->first <= b.left) faults.push_back(what + "clipped on the left");
-      if (b.centred && std::abs((ink->first - b.left) - (b.right - 1 - ink->second)) > 2) {
-        faults.push_back(what + "not centred");
-      }
-      if (InkColumns(*shot, b.left, b.bottom, b.right, b.bottom + 1, background)) {
-        faults.push_back(what + "spills into the row below");
-      }
-    }
+    faults = LinesOutOfPlace(about_, text, 1.0);
     return faults.empty();
   };
   EXPECT_TRUE(PollUntil(look, kReaction, "every line painted in its place"))
       << testing::PrintToString(faults);
 
-  RECT outer{};
-  GetWindowRect(about_, &outer);
-  const std::optional<inspect::ScreenCapture> window = inspect::CaptureScreen(outer);
-  ASSERT_TRUE(window.has_value());
-  const std::filesystem::path path =
-      NextToThisProgram(L"screenshots") / (std::string("about-") + c.name + ".bmp");
-  std::filesystem::create_directories(path.parent_path());
-  ASSERT_TRUE(inspect::SaveBmp(*window, path));
-  std::cout << "screenshot: " << path.string() << "\n";
+  SaveScreenshot(about_, std::string("about-") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,7 +409,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"es", L"es_ES.UTF-8", L"Acerca de Quorbel - Ruso",
                                  L"Quorbel es una barra de herramientas"},
                     LanguageCase{"en", L"en_US.UTF-8", L"About Quorbel - Russian",
-                                 L"Quorbel is a small toolbar"}),
+                                 L"Quorbel is a small toolbar"},
+                    LanguageCase{"de", L"de_DE.UTF-8", L"Über Quorbel - Russisch",
+                                 L"Quorbel ist eine kleine Symbolleiste"},
+                    LanguageCase{"pl", L"pl_PL.UTF-8", L"O programie Quorbel - Rosyjski",
+                                 L"Quorbel to mały pasek narzędzi"},
+                    LanguageCase{"pt_PT", L"pt_PT.UTF-8", L"Sobre o Quorbel - Russo",
+                                 L"O Quorbel é uma pequena barra"},
+                    LanguageCase{"pt_BR", L"pt_BR.UTF-8", L"Sobre o Quorbel - Russo",
+                                 L"O Quorbel é uma pequena barra"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The program's icon as quorbel.exe's icon group holds it for a square of
@@ -494,6 +513,52 @@ TEST_P(AboutAtDensity, IsTheDesignTimesTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(Densities, AboutAtDensity, testing::Values(96u, 144u, 192u),
                          [](const auto& p) { return std::to_string(p.param) + "dpi"; });
+
+// The longest texts, German's, and Polish with its own letters, held by the
+// window at 150 % and 200 % as at 100 %: every line in its place.
+struct ScaledLanguageCase {
+  const char* name;
+  const wchar_t* unixLocale;
+  DWORD dpi;
+};
+
+void PrintTo(const ScaledLanguageCase& c, std::ostream* os) {
+  *os << c.name << " at " << c.dpi << " dpi";
+}
+
+class AboutLanguagesAtDensity : public AboutWindow,
+                                public testing::WithParamInterface<ScaledLanguageCase> {};
+
+TEST_P(AboutLanguagesAtDensity, EveryLineIsPaintedInItsPlace) {
+  const ScaledLanguageCase& c = GetParam();
+  ScopedLogPixels dpi(c.dpi);
+  ASSERT_TRUE(dpi.Applied());
+  LaunchOptions options;
+  options.unixLocale = c.unixLocale;
+  Start(options);
+  const RECT text = TextBox();
+  ASSERT_GT(text.bottom, text.top);
+  std::vector<std::string> faults;
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        faults = LinesOutOfPlace(about_, text, c.dpi / 96.0);
+        return faults.empty();
+      },
+      kReaction, "every line painted in its place"))
+      << testing::PrintToString(faults);
+  SaveScreenshot(about_, std::string("about-") + c.name + "-" + std::to_string(c.dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AboutLanguagesAtDensity,
+                         testing::Values(ScaledLanguageCase{"de", L"de_DE.UTF-8", 144},
+                                         ScaledLanguageCase{"de", L"de_DE.UTF-8", 192},
+                                         ScaledLanguageCase{"pl", L"pl_PL.UTF-8", 144},
+                                         ScaledLanguageCase{"pl", L"pl_PL.UTF-8", 192},
+                                         ScaledLanguageCase{"pt_BR", L"pt_BR.UTF-8", 144},
+                                         ScaledLanguageCase{"pt_BR", L"pt_BR.UTF-8", 192}),
+                         [](const auto& p) {
+                           return std::string(p.param.name) + "_" + std::to_string(p.param.dpi);
+                         });
 
 TEST_F(AboutWindow, FiftyShowingsFromTheButtonLeaveNoWindowsOrGdiObjectsBehind) {
   Start();

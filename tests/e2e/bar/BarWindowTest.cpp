@@ -420,7 +420,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, BarTitle,
                                          LocaleCase{L"it_IT.UTF-8", L"Quorbel - Russo"},
                                          LocaleCase{L"es_ES.UTF-8", L"Quorbel - Ruso"},
                                          LocaleCase{L"en_US.UTF-8", L"Quorbel - Russian"},
-                                         LocaleCase{L"de_DE.UTF-8", L"Quorbel - Russian"}),
+                                         LocaleCase{L"de_DE.UTF-8", L"Quorbel - Russisch"},
+                                         LocaleCase{L"pl_PL.UTF-8", L"Quorbel - Rosyjski"},
+                                         LocaleCase{L"pt_PT.UTF-8", L"Quorbel - Russo"},
+                                         LocaleCase{L"pt_BR.UTF-8", L"Quorbel - Russo"}),
                          [](const auto& p) {
                            const std::string locale = quorbel::e2e::ToUtf8(p.param.unixLocale);
                            return locale.substr(0, locale.find('.'));

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "ui/TFont.h"
 
@@ -95,6 +96,56 @@ TEST_F(MeasureTextTest, MeasuredFontsAreNotAllKept) {
     backend_.MeasureText(font, u"x");
   }
   EXPECT_LE(GdiObjectCount() - before, 8);
+}
+
+// Whether every character of `text` lies in the Unicode ranges that the font
+// of that face says it covers, on the screen.
+bool CoveredOnTheScreen(const wchar_t* face, const std::wstring& text) {
+  const HFONT font =
+      CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  std::vector<char> buffer(GetFontUnicodeRanges(dc, nullptr));
+  auto* set = reinterpret_cast<GLYPHSET*>(buffer.data());
+  const bool listed = !buffer.empty() && GetFontUnicodeRanges(dc, set) != 0;
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  if (!listed) return false;
+  for (const wchar_t c : text) {
+    bool in = false;
+    for (DWORD i = 0; i < set->cRanges && !in; ++i) {
+      in = c >= set->ranges[i].wcLow && c < set->ranges[i].wcLow + set->ranges[i].cGlyphs;
+    }
+    if (!in) return false;
+  }
+  return true;
+}
+
+// The backend's answer agrees with the ranges the font lists, for letters it
+// has and for characters of a private use that no text font draws.
+TEST_F(MeasureTextTest, AFontHasTheGlyphsOfTheRangesItCovers) {
+  const std::u16string texts[] = {u"Quorbel", u"Zażółć gęślą jaźń", u"Щука «ёж» — да",
+                                  u"Straße",  u"a\uE000b",          u"\uF8FF"};
+  int had = 0;
+  int lacked = 0;
+  for (const wchar_t* face : {L"Microsoft Sans Serif", L"Courier New", L"MS Sans Serif"}) {
+    for (const std::u16string& text : texts) {
+      SCOPED_TRACE(testing::Message()
+                   << std::string(face, face + std::wcslen(face)) << ", text of " << text.size()
+                   << " characters beginning with " << static_cast<unsigned>(text.front()));
+      ui::TFont font;
+      font.SetName(std::u16string(face, face + std::wcslen(face)));
+      font.SetHeight(-13);
+      const bool has = backend_.FontHasGlyphs(font, text);
+      EXPECT_EQ(has, CoveredOnTheScreen(face, std::wstring(text.begin(), text.end())));
+      ++(has ? had : lacked);
+    }
+  }
+  EXPECT_GT(had, 0);
+  EXPECT_GT(lacked, 0);
+  EXPECT_FALSE(backend_.MessageFontFace().empty());
 }
 
 TEST_F(MeasureTextTest, ScreenPixelsPerInchAreTheScreens) {
