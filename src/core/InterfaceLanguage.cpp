@@ -15,22 +15,26 @@ constexpr platform::LCID kFallbackLocale = 0x0409;
 // The first four letters of a language's name as the system may give it,
 // lower-cased as the name is (only A to Z), each with the names it stands
 // for. A name whose first four characters are none of these gives English.
-constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 16> kPrefixes{{
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 20> kPrefixes{{
     {u"fren", u"fr"},  // French
     {u"fran", u"fr"},  // Français, Francese, Francés, Französisch, Francuski, Francês
     {u"ital", u"it"},  // Italian, Italien, Italiano, Italienisch
+    {u"włos", u"it"},  // Włoski
     {u"espa", u"es"},  // Espagnol, Español, Espanhol
     {u"spag", u"es"},  // Spagnolo
     {u"span", u"es"},  // Spanish, Spanisch
+    {u"hisz", u"es"},  // Hiszpański
     {u"deut", u"de"},  // Deutsch
     {u"germ", u"de"},  // German
     {u"alle", u"de"},  // Allemand
     {u"tede", u"de"},  // Tedesco
     {u"alem", u"de"},  // Alemán, Alemão
+    {u"niem", u"de"},  // Niemiecki
     {u"pols", u"pl"},  // Polski
     {u"poli", u"pl"},  // Polish
     {u"polo", u"pl"},  // Polonais, Polonês
     {u"pola", u"pl"},  // Polacco, Polaco
+    {u"poln", u"pl"},  // Polnisch
     {u"port", u"pt"},  // Portuguese, Portugais, Portoghese, Portugués, Portugiesisch,
                        // Portugalski, Português
 }};

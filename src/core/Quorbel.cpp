@@ -1,7 +1,7 @@
 #include "core/Quorbel.h"
 
+#include "core/AlphabetNames.h"
 #include "core/Alphabets.h"
-#include "core/TextChoice.h"
 
 namespace {
 
@@ -13,25 +13,14 @@ constexpr TEditionColours kGroupColours[kCellGroupCount] = {
     {ui::clWhite, ui::clBlack}, {0x00CD3232u, ui::clWhite}, {ui::clRed, ui::clWhite}};
 constexpr int kFirstFixedCaseCell = 34;
 
-// "Quorbel - " and the alphabet's name in the language, capitalised.
-constexpr TByLanguage<std::u16string_view> kTitles({{
-    {TTextLanguage::French, u"Quorbel - Russe"},
-    {TTextLanguage::Italian, u"Quorbel - Russo"},
-    {TTextLanguage::Spanish, u"Quorbel - Ruso"},
-    {TTextLanguage::German, u"Quorbel - Russisch"},
-    {TTextLanguage::Polish, u"Quorbel - Rosyjski"},
-    {TTextLanguage::Portuguese, u"Quorbel - Russo"},
-    {TTextLanguage::English, u"Quorbel - Russian"},
-}});
-
 }  // namespace
 
 TEditionColours EditionGroupColours(int group) {
   return kGroupColours[group];
 }
 
-std::u16string_view EditionTitle(std::u16string_view languageCode) {
-  return kTitles.For(languageCode);
+std::u16string EditionTitle(std::u16string_view languageCode) {
+  return u"Quorbel - " + std::u16string(AlphabetName(kDefaultAlphabet.tag, languageCode));
 }
 
 void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,

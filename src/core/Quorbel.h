@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/BarState.h"
@@ -22,9 +23,9 @@ struct TEditionColours {
 };
 TEditionColours EditionGroupColours(int group);
 
-// The edition's title in the interface language, by the selection rule of
-// TextChoice.h.
-std::u16string_view EditionTitle(std::u16string_view languageCode);
+// The edition's title in the interface language: "Quorbel - " and the
+// alphabet's name (AlphabetNames.h).
+std::u16string EditionTitle(std::u16string_view languageCode);
 
 // Sets barState.strTitle and the application title, and gives cells 1 to 36
 // their characters, colours and marks. Entry 0 of the table is never read.

@@ -9,6 +9,10 @@
 enum class TTextLanguage { French, Italian, Spanish, German, Polish, Portuguese, English };
 inline constexpr std::size_t kTextLanguageCount = 7;
 
+// The interface languages' codes, in the order of TTextLanguage.
+inline constexpr std::array<std::u16string_view, kTextLanguageCount> kTextLanguageCodes = {
+    u"fr", u"it", u"es", u"de", u"pl", u"pt", u"en"};
+
 // The selection rule: the language code compared exactly with "fr", "it",
 // "es", "de", "pl" and "pt"; any other code, "en" and the empty code
 // included, selects English.

@@ -13,6 +13,7 @@
 
 #include "core/AlphabetNames.h"
 #include "core/Alphabets.h"
+#include "core/TextChoice.h"
 #include "support/CldrReader.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(AlphabetsAgainstCldr, CellsAreTheExemplarLettersThenTheQuotationMarksAndT
 }
 
 TEST_F(AlphabetsAgainstCldr, NamesAreTheLanguageNamesWithACapital) {
-  for (const std::u16string_view language : AlphabetNameLanguages()) {
+  for (const std::u16string_view language : kTextLanguageCodes) {
     const std::string xml = Locale(language);
     for (const TAlphabet& alphabet : kAlphabets) {
       const std::optional<std::u16string> name = LanguageName(xml, alphabet.tag);

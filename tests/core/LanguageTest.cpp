@@ -30,37 +30,38 @@ TEST_P(LanguageFromName, PrefixOfTheLowerCasedNameDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     LocaleNames, LanguageFromName,
-    ::testing::Values(NameCase{u"French (France)", u"fr"}, NameCase{u"FRANÇAIS (Canada)", u"fr"},
-                      NameCase{u"Francese", u"fr"}, NameCase{u"Francés", u"fr"},
-                      NameCase{u"Français", u"fr"}, NameCase{u"Italian (Italy)", u"it"},
-                      NameCase{u"Italiano", u"it"}, NameCase{u"Italien", u"it"},
-                      NameCase{u"Spanish (Spain)", u"es"}, NameCase{u"Espagnol", u"es"},
-                      NameCase{u"Español", u"es"}, NameCase{u"Spagnolo", u"es"},
-                      NameCase{u"ESPAÑOL", u"es"},
-                      // German as English, French, Italian, Spanish, German and
-                      // Portuguese name it.
-                      NameCase{u"German (Germany)", u"de"}, NameCase{u"Allemand (Suisse)", u"de"},
-                      NameCase{u"Tedesco", u"de"}, NameCase{u"Alemán (Austria)", u"de"},
-                      NameCase{u"Deutsch (Deutschland)", u"de"}, NameCase{u"DEUTSCH", u"de"},
-                      NameCase{u"Alemão (Alemanha)", u"de"},
-                      // Polish as English, Polish, French, Portuguese, Italian and
-                      // Spanish name it.
-                      NameCase{u"Polish (Poland)", u"pl"}, NameCase{u"Polski (Polska)", u"pl"},
-                      NameCase{u"Polonais", u"pl"}, NameCase{u"Polonês", u"pl"},
-                      NameCase{u"Polacco", u"pl"}, NameCase{u"Polaco", u"pl"},
-                      // Portuguese in every display language begins alike.
-                      NameCase{u"Portuguese (Brazil)", u"pt"},
-                      NameCase{u"Português (Brasil)", u"pt"}, NameCase{u"Portugais", u"pt"},
-                      NameCase{u"Portoghese", u"pt"}, NameCase{u"Portugués", u"pt"},
-                      NameCase{u"Portugiesisch", u"pt"},
-                      NameCase{u"Portugalski (Portugalia)", u"pt"}, NameCase{u"English", u"en"},
-                      NameCase{u"Russian", u"en"}, NameCase{u"Polynesian", u"en"},
-                      NameCase{u"Alsatian", u"en"}, NameCase{u"Ukrainian", u"en"},
-                      // An accented capital among the first four stays upper-case.
-                      NameCase{u"ÉSPAGNOL", u"en"}, NameCase{u"ÍTALIANO", u"en"},
-                      // Too short to carry a prefix.
-                      NameCase{u"Fra", u"en"}, NameCase{u"It", u"en"}, NameCase{u"Pol", u"en"},
-                      NameCase{u"", u""}));
+    ::testing::Values(
+        NameCase{u"French (France)", u"fr"}, NameCase{u"FRANÇAIS (Canada)", u"fr"},
+        NameCase{u"Francese", u"fr"}, NameCase{u"Francés", u"fr"}, NameCase{u"Français", u"fr"},
+        NameCase{u"Italian (Italy)", u"it"}, NameCase{u"Italiano", u"it"},
+        NameCase{u"Italien", u"it"}, NameCase{u"Italienisch", u"it"},
+        NameCase{u"Włoski (Włochy)", u"it"}, NameCase{u"Spanish (Spain)", u"es"},
+        NameCase{u"Espagnol", u"es"}, NameCase{u"Español", u"es"}, NameCase{u"Spagnolo", u"es"},
+        NameCase{u"ESPAÑOL", u"es"}, NameCase{u"Spanisch", u"es"}, NameCase{u"Hiszpański", u"es"},
+        NameCase{u"Espanhol", u"es"},
+        // German as English, French, Italian, Spanish, German,
+        // Portuguese and Polish name it.
+        NameCase{u"German (Germany)", u"de"}, NameCase{u"Allemand (Suisse)", u"de"},
+        NameCase{u"Tedesco", u"de"}, NameCase{u"Alemán (Austria)", u"de"},
+        NameCase{u"Deutsch (Deutschland)", u"de"}, NameCase{u"DEUTSCH", u"de"},
+        NameCase{u"Alemão (Alemanha)", u"de"}, NameCase{u"Niemiecki (Niemcy)", u"de"},
+        // Polish as English, Polish, French, Portuguese, Italian,
+        // Spanish and German name it.
+        NameCase{u"Polish (Poland)", u"pl"}, NameCase{u"Polski (Polska)", u"pl"},
+        NameCase{u"Polonais", u"pl"}, NameCase{u"Polonês", u"pl"}, NameCase{u"Polacco", u"pl"},
+        NameCase{u"Polaco", u"pl"}, NameCase{u"Polnisch (Polen)", u"pl"},
+        // Portuguese in every display language begins alike.
+        NameCase{u"Portuguese (Brazil)", u"pt"}, NameCase{u"Português (Brasil)", u"pt"},
+        NameCase{u"Portugais", u"pt"}, NameCase{u"Portoghese", u"pt"},
+        NameCase{u"Portugués", u"pt"}, NameCase{u"Portugiesisch", u"pt"},
+        NameCase{u"Portugalski (Portugalia)", u"pt"}, NameCase{u"English", u"en"},
+        NameCase{u"Russian", u"en"}, NameCase{u"Polynesian", u"en"}, NameCase{u"Alsatian", u"en"},
+        NameCase{u"Ukrainian", u"en"},
+        // An accented capital among the first four stays upper-case.
+        NameCase{u"ÉSPAGNOL", u"en"}, NameCase{u"ÍTALIANO", u"en"},
+        // Too short to carry a prefix.
+        NameCase{u"Fra", u"en"}, NameCase{u"It", u"en"}, NameCase{u"Pol", u"en"},
+        NameCase{u"", u""}));
 
 // The name, which the system gives in the user's display language, decides,
 // not the locale it names: a German locale listed by an English system, a
