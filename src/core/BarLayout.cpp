@@ -1,6 +1,7 @@
 #include "core/BarLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ui/MulDiv.h"
 
@@ -17,6 +18,11 @@ constexpr int kGroupLineThickness = 2;
 // The place along the bar (0 for the first) that cell k takes.
 int PlaceOf(int k) {
   return (k - 1) / 2;
+}
+
+// The places that count cells take, the last one perhaps half full.
+int PlacesFor(int count) {
+  return count / 2 + count % 2;
 }
 
 // A rectangle in the bar's own terms: along its length and across it.
@@ -57,13 +63,13 @@ std::vector<int> LinePlaces(const BarShape& shape) {
 CellGroupEnds GroupEndsFor(int cellCount) {
   CellGroupEnds ends{};
   if (cellCount <= 0) return ends;
-  const int places = (cellCount + 1) / 2;
+  const int places = PlacesFor(cellCount);
   const int share = places / kCellGroupCount;
   const int larger = places % kCellGroupCount;
   int placesSoFar = 0;
   for (int g = 0; g < kCellGroupCount; ++g) {
     placesSoFar += share + (g < larger ? 1 : 0);
-    ends[g] = std::min(2 * placesSoFar, cellCount);
+    ends[g] = static_cast<int>(std::min<std::int64_t>(2LL * placesSoFar, cellCount));
   }
   return ends;
 }
@@ -88,7 +94,7 @@ BarLayout LayOutBar(const BarShape& shape) {
   const int r = (s + 1) / 3;
   const int breadth = 2 * s;
   const int count = std::max(shape.cellCount, 0);
-  const int places = (count + 1) / 2;
+  const int places = PlacesFor(count);
   const std::vector<int> linePlaces = LinePlaces(shape);
 
   BarLayout layout;

@@ -45,9 +45,11 @@ TEST(BarLayout, PresetsFixTheCellEdgeBiasShrinkAndCharacterHeight) {
 
 TEST(BarLayout, ColourGroupsAreThreeRunsOfWholePlacesAsEvenAsThePlacesAllow) {
   const std::pair<int, CellGroupEnds> cases[] = {
-      {36, {12, 24, 36}}, {33, {12, 24, 33}}, {35, {12, 24, 35}},
-      {37, {14, 26, 37}}, {45, {16, 32, 45}}, {4, {2, 4, 4}},
-      {1, {1, 1, 1}},     {0, {0, 0, 0}},     {-7, {0, 0, 0}}};
+      {36, {12, 24, 36}}, {33, {12, 24, 33}},
+      {35, {12, 24, 35}}, {37, {14, 26, 37}},
+      {45, {16, 32, 45}}, {4, {2, 4, 4}},
+      {1, {1, 1, 1}},     {0, {0, 0, 0}},
+      {-7, {0, 0, 0}},    {2147483647, {715827884, 1431655766, 2147483647}}};
   for (const auto& [count, ends] : cases) EXPECT_EQ(GroupEndsFor(count), ends) << count;
 }
 
