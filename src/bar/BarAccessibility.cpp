@@ -176,7 +176,7 @@ int TBarAccessibility::Navigate(int from, com::LONG direction) const {
   if (direction == com::NAVDIR_UP) key = ui::vkUp;
   if (direction == com::NAVDIR_LEFT) key = ui::vkLeft;
   if (direction == com::NAVDIR_RIGHT) key = ui::vkRight;
-  const int to = CellAfterKey(from, key, 0, barState.blnVertical);
+  const int to = CellAfterKey(from, key, 0, FBar.Vertical());
   return to == from ? kNone : to;
 }
 

@@ -37,7 +37,7 @@ void Tfm_Main::WMNCHitTest(ui::TWMNCHitTest& Message) {
 void Tfm_Main::FormActivate(ui::TObject* /*Sender*/) {
   if (barState.blnFirstActivation) {
     barState.blnFirstActivation = false;
-    if (barState.blnVertical) SetHeight(barState.intBarLength);
+    if (FVertical) SetHeight(FLayout.outer.cy);
   }
   Application().SetScreenCursor(ui::crDefault);
 }
@@ -54,7 +54,7 @@ void Tfm_Main::FormKeyPress(ui::TObject* /*Sender*/, char16_t& Key) {
       // The space also clicks a focused push button on its release; that
       // click is absorbed.
       barState.blnSuppressClick = true;
-      if (barState.blnVertical) {
+      if (FVertical) {
         ShowBarHorizontal();
       } else {
         ShowBarVertical();

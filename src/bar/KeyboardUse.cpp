@@ -58,7 +58,7 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   if (Key == ui::vkApps || (Key == ui::vkF10 && shift)) {
     Key = 0;
     const int k = FFocusedCell != 0 ? FFocusedCell : FCueCell;
-    const int middle = barState.bytButtonSize / 2;
+    const int middle = FCellEdge / 2;
     PopupBarMenu(barState.arrCellPanel[k]->ClientToScreen({middle, middle}));
     return;
   }
@@ -74,7 +74,7 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   }
   if (Key != ui::vkTab && shift) return;
   const int from = FFocusedCell != 0 ? FFocusedCell : FCueCell;
-  const int to = CellAfterKey(from, Key, Shift, barState.blnVertical);
+  const int to = CellAfterKey(from, Key, Shift, FVertical);
   if (to == 0) return;
   Key = 0;
   // The first key while no cue shows brings it back where it was.

@@ -26,8 +26,8 @@ void Tfm_Main::KeepPlace() {
   const ui::TRect work = Backend().WorkAreaFor(BoundsRect());
   StoreBarPlace(os_, {{work.Left, work.Top},
                       {Left() - work.Left, Top() - work.Top},
-                      barState.blnVertical,
-                      barState.bytButtonSize});
+                      FVertical,
+                      static_cast<std::uint8_t>(FCellEdge)});
 }
 
 // Turned on, the place is kept at once, so that it holds even if the

@@ -132,9 +132,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
 void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnFirstActivation = true;
   barState.blnCopiedByDblClick = false;
-  barState.blnVertical = true;
   barState.blnUpperNext = true;
-  barState.bytColumnStep = 0;
 
   // Word is not started for its version: the registry names it, or the
   // server is asked in the background once the bar is on screen.
@@ -153,13 +151,12 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.strLanguage = DetectInterfaceLanguage(os_);
   SetupEditionCharacters(barState.arrCellText, barState.strLanguage, Application());
 
-  SetNewButtonSize(barState.bytButtonSize);
+  SetNewButtonSize(static_cast<std::uint8_t>(FCellEdge));
   ResizeCells();
   for (int k = 1; k <= kCellCount; ++k) {
     barState.arrCellPanel[k]->SetColor(barState.arrCellText[k]->Color());
   }
 
-  barState.bytCellsPerLine = 18;
   barState.blnAboutShown = false;
   HideTitlebar();
 

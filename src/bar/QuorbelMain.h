@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bar/BarPalette.h"
+#include "core/BarLayout.h"
 #include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -125,6 +126,11 @@ class Tfm_Main : public ui::TForm {
   void ShowBarVertical();
   void ShowBarHorizontal();
   void HideTitlebar();
+  // The preset's cell edge in the design's pixels (18, 24, 30 or 36), the
+  // orientation, and the layout the bar was given last.
+  int CellEdge() const { return FCellEdge; }
+  bool Vertical() const { return FVertical; }
+  const BarLayout& Layout() const { return FLayout; }
 
  private:
   // What screen readers see of the bar reads and drives its controls.
@@ -174,8 +180,13 @@ class Tfm_Main : public ui::TForm {
   void ApplyPalette();
   // Gives cell k its colours, with or without the focus cue.
   void PaintCell(int k, bool focused);
-  // Places the lines between the groups of cells for a layout.
-  void PlaceGroupLines(int lineGap);
+  // What the layout is computed from: the preset, the orientation, the cell
+  // table, the palette's group lines and the window's scale.
+  BarShape CurrentShape() const;
+  // Places every control at its rectangle of the current layout and gives
+  // the window its size.
+  void ApplyLayout();
+  void CentreCellText(ui::TStaticText& text, int topBias);
 
   platform::IPlatform& os_;
   platform::IOleSystem& ole_;
@@ -201,6 +212,11 @@ class Tfm_Main : public ui::TForm {
   // The colours in use, and whether the head strip shows the program active.
   TBarPalette FPalette = ChooseBarPalette({});
   bool FHeadActive = true;
+  // The geometry: the preset's cell edge and the orientation (the bar
+  // starts standing), and the layout last applied.
+  int FCellEdge = 24;
+  bool FVertical = true;
+  BarLayout FLayout;
 };
 
 // x + 0.5 truncated toward zero.

@@ -1,5 +1,5 @@
 // The one record of bar-wide state, living for the whole process. Every field
-// starts at zero, false, null or empty, except the cell edge, which starts at 24.
+// starts at zero, false, null or empty.
 #pragma once
 
 #include <array>
@@ -12,13 +12,6 @@
 inline constexpr int kCellCount = 36;
 
 struct BarState {
-  std::uint8_t bytButtonSize = 24;
-  std::int32_t intTextTopBias = 0;
-  std::uint8_t bytFontShrink = 0;
-  std::uint8_t bytColumnStep = 0;
-  std::uint8_t bytCellsPerLine = 0;
-  bool blnVertical = false;
-  std::int32_t intBarLength = 0;
   bool blnFirstActivation = false;
   bool blnSuppressClick = false;
   bool blnUpperNext = false;

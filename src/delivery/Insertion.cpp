@@ -47,7 +47,7 @@ void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {
   const ui::TPoint pointer = os_.GetCursorPos();
   timSendKeys->SetEnabled(false);
   // The cell and its far edges: a square one pixel larger than the cell.
-  const std::int64_t size = Scale().Px(barState.bytButtonSize);
+  const std::int64_t size = Scale().Px(FCellEdge);
   const std::int64_t left = barState.intClickX;
   const std::int64_t top = barState.intClickY;
   const bool inside =

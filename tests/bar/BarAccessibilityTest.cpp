@@ -318,7 +318,11 @@ TEST_F(BarAccessibility, NavigationFollowsTheChildrenAndTheCuesArrows) {
       {false, TBarAccessibility::kHeadStrip, com::NAVDIR_RIGHT, 0},
   };
   for (const Case& c : cases) {
-    barState.blnVertical = c.vertical;
+    if (c.vertical) {
+      fm_Main->ShowBarVertical();
+    } else {
+      fm_Main->ShowBarHorizontal();
+    }
     EXPECT_EQ(Navigate(acc, c.from, c.direction), c.to)
         << "from " << c.from << " direction " << c.direction
         << (c.vertical ? " upright" : " lying");

@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& os, const Shape& s) {
 }
 
 Shape ShapeOf(const Tfm_Main& bar) {
-  return {barState.bytButtonSize, barState.blnVertical, bar.Width(), bar.Height()};
+  return {bar.CellEdge(), bar.Vertical(), bar.Width(), bar.Height()};
 }
 
 class BarBehaviour : public BarFixture {
@@ -113,13 +113,13 @@ TEST_F(BarBehaviour, TheSpaceOnAFocusedButtonTurnsTheBarAndItsClickIsAbsorbed) {
   bar.btnEnd->SetFocus();
   Space();
   EXPECT_FALSE(Terminated());
-  EXPECT_FALSE(barState.blnVertical);
+  EXPECT_FALSE(fm_Main->Vertical());
   EXPECT_FALSE(barState.blnSuppressClick);
 
   bar.btnMini->SetFocus();
   Space();
   EXPECT_FALSE(Minimized());
-  EXPECT_TRUE(barState.blnVertical);
+  EXPECT_TRUE(fm_Main->Vertical());
   EXPECT_FALSE(barState.blnSuppressClick);
 }
 

@@ -21,17 +21,11 @@ TEST(Rounding, HalfUpAndHalfToEven) {
 
 TEST_F(BarFixture, SetNewButtonSizeAppliesThePresetTable) {
   Tfm_Main& bar = Start();
-  struct Case {
-    int requested, size, bias, shrink;
-  };
-  const Case cases[] = {{36, 36, 5, 14}, {30, 30, 5, 12}, {18, 18, 3, 6}, {24, 24, 4, 8},
-                        {0, 24, 4, 8},   {17, 24, 4, 8},  {25, 24, 4, 8}, {255, 24, 4, 8}};
-  for (const Case& c : cases) {
-    bar.SetNewButtonSize(static_cast<std::uint8_t>(c.requested));
-    EXPECT_EQ(barState.bytButtonSize, c.size) << c.requested;
-    EXPECT_EQ(barState.intTextTopBias, c.bias) << c.requested;
-    EXPECT_EQ(barState.bytFontShrink, c.shrink) << c.requested;
-    EXPECT_EQ(barState.bytColumnStep, c.size) << c.requested;
+  const std::pair<int, int> cases[] = {{36, 36}, {30, 30}, {18, 18}, {24, 24},
+                                       {0, 24},  {17, 24}, {25, 24}, {255, 24}};
+  for (const auto& [requested, edge] : cases) {
+    bar.SetNewButtonSize(static_cast<std::uint8_t>(requested));
+    EXPECT_EQ(bar.CellEdge(), edge) << requested;
   }
 }
 
@@ -61,7 +55,6 @@ TEST_F(BarFixture, VerticalLayoutAtPreset24MatchesTheWorkedExample) {
   EXPECT_EQ(BoxOf(*bar.btnEnd), (Box{1, 521, 48, 24}));
   EXPECT_EQ(bar.Width(), 56);
   EXPECT_EQ(bar.Height(), 552);
-  EXPECT_EQ(barState.intBarLength, 552);
   EXPECT_EQ(bar.btnNull->Left(), 66);
   EXPECT_TRUE(bar.btnChangeCase->Visible());
 }
@@ -80,9 +73,8 @@ TEST_F(BarFixture, HorizontalLayoutAtPreset24MatchesTheWorkedExample) {
   EXPECT_EQ(BoxOf(*bar.btnEnd), (Box{521, 1, 24, 48}));
   EXPECT_EQ(bar.Width(), 552);
   EXPECT_EQ(bar.Height(), 56);
-  EXPECT_EQ(barState.intBarLength, 552);
   EXPECT_EQ(bar.btnNull->Top(), 66);
-  EXPECT_FALSE(barState.blnVertical);
+  EXPECT_FALSE(bar.Vertical());
 }
 
 // The all-presets table: where the first cell row, btnMini and btnEnd begin
@@ -140,7 +132,6 @@ TEST_F(BarFixture, EveryPresetInBothOrientationsMatchesTheTable) {
         EXPECT_EQ(across(*button), 1);
         EXPECT_EQ(breadth(*button), 2 * s);
       }
-      EXPECT_EQ(barState.intBarLength, p.length);
       EXPECT_EQ(length(bar), p.length);
       EXPECT_EQ(breadth(bar), p.breadth);
       EXPECT_EQ(p.length, along(*bar.btnEnd) + length(*bar.btnEnd) + 7);
@@ -184,8 +175,8 @@ TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
   const int upward[] = {30, 36};
   for (int expected : upward) {
     bar.IncreaseBarSize();
-    EXPECT_EQ(barState.bytButtonSize, expected);
-    EXPECT_FALSE(barState.blnVertical);
+    EXPECT_EQ(bar.CellEdge(), expected);
+    EXPECT_FALSE(bar.Vertical());
     EXPECT_EQ(bar.Width(), 21 * expected + 4 * (expected / 3) + 16);
     EXPECT_EQ(barState.arrCellPanel[5]->Width(), expected);
   }
@@ -193,7 +184,7 @@ TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
   bar.lblHead->SetLeft(99);
   barState.arrCellPanel[1]->SetWidth(3);
   bar.IncreaseBarSize();
-  EXPECT_EQ(barState.bytButtonSize, 36);
+  EXPECT_EQ(bar.CellEdge(), 36);
   EXPECT_EQ(bar.lblHead->Left(), 99);
   EXPECT_EQ(barState.arrCellPanel[1]->Width(), 3);
 
@@ -201,18 +192,18 @@ TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
   const int downward[] = {30, 24, 18};
   for (int expected : downward) {
     bar.ReduceBarSize();
-    EXPECT_EQ(barState.bytButtonSize, expected);
-    EXPECT_TRUE(barState.blnVertical);
+    EXPECT_EQ(bar.CellEdge(), expected);
+    EXPECT_TRUE(bar.Vertical());
     EXPECT_EQ(bar.Height(), 21 * expected + 4 * (expected / 3) + 16);
     EXPECT_EQ(barState.arrCellPanel[36]->Height(), expected);
   }
   bar.lblHead->SetTop(77);
   bar.ReduceBarSize();
-  EXPECT_EQ(barState.bytButtonSize, 18);
+  EXPECT_EQ(bar.CellEdge(), 18);
   EXPECT_EQ(bar.lblHead->Top(), 77);
 
   bar.IncreaseBarSize();
-  EXPECT_EQ(barState.bytButtonSize, 24);
+  EXPECT_EQ(bar.CellEdge(), 24);
 }
 
 TEST_F(BarFixture, CellFontHeightsAt96PixelsPerInch) {
@@ -299,7 +290,7 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
       EXPECT_EQ(BoxOf(*bar.btnChangeCase), Scaled(turned({1, miniTop + 2 * r + 1, 2 * s, s})));
       EXPECT_EQ(BoxOf(*bar.btnAbout), Scaled(turned({1, miniTop + 2 * r + s + 2, 2 * s, s})));
       EXPECT_EQ(BoxOf(*bar.btnEnd), Scaled(turned({1, miniTop + 2 * r + 2 * s + 3, 2 * s, s})));
-      const int fontHeight = (s - barState.bytFontShrink) * 4 / 3;
+      const int fontHeight = (s - PresetFor(s).fontShrink) * 4 / 3;
       for (int k = 1; k <= kCellCount; ++k) {
         const Box cell = Scaled(turned({k % 2 == 1 ? 1 : s + 1, b + (k - 1) / 2 * s, s, s}));
         ASSERT_EQ(BoxOf(*barState.arrCellPanel[k]), cell) << "cell " << k;
@@ -309,7 +300,7 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
         EXPECT_NEAR(share, share96, share96 * 0.06) << "cell " << k;
         // Its offset in the cell is the design's, before its rounding, at the
         // scale, within a pixel.
-        const double top96 = (s - fontHeight + barState.intTextTopBias) / 2.0;
+        const double top96 = (s - fontHeight + PresetFor(s).textTopBias) / 2.0;
         EXPECT_NEAR(text.Top(), top96 * GetParam() / 96.0, 1.0) << "cell " << k;
       }
       // Neighbours meet: along the bar each row ends where the next begins,
@@ -356,8 +347,8 @@ class BarOnScreen : public BarFixture, public ::testing::WithParamInterface<Star
 TEST_P(BarOnScreen, StartsAtTheLargestSizeThatFits) {
   const StartScreen& c = GetParam();
   Tfm_Main& bar = Start();
-  EXPECT_EQ(barState.bytButtonSize, c.expectedSize);
-  EXPECT_TRUE(barState.blnVertical);
+  EXPECT_EQ(bar.CellEdge(), c.expectedSize);
+  EXPECT_TRUE(bar.Vertical());
   const int s = c.expectedSize;
   EXPECT_EQ(bar.Height(), (21 * s + 4 * (s / 3) + 16) * c.dpi / 96);
   EXPECT_EQ(barState.arrCellPanel[36]->Height(), s * c.dpi / 96);
@@ -404,8 +395,8 @@ TEST_F(BarFixture, ADensityChangeLaysTheBarOutAgainAtTheSuggestedCorner) {
     bar.DoDpiChanged(c.ppi, c.suggested);
     const auto px = [&](int design) { return (design * c.scaledTo + 48) / 96; };
     EXPECT_EQ(bar.Scale().PixelsPerInch(), c.scaledTo);
-    EXPECT_FALSE(barState.blnVertical);
-    EXPECT_EQ(barState.bytButtonSize, 30);
+    EXPECT_FALSE(bar.Vertical());
+    EXPECT_EQ(bar.CellEdge(), 30);
     EXPECT_EQ(bar.Width(), px(686));
     EXPECT_EQ(bar.Height(), px(68));
     EXPECT_EQ(

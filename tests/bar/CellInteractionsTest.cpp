@@ -28,7 +28,7 @@ TEST_F(CellInteractions, ARightPressTurnsTheCaseOfOneLetterAndItsHint) {
   EXPECT_EQ(Text(kYa).Hint(), u"Я - drag and drop me... (or keys Alt+01071)");
   EXPECT_EQ(Current(), u"я");
   // Centred in its panel.
-  EXPECT_LE(std::abs(2 * Text(kYa).Left() + Text(kYa).Width() - barState.bytButtonSize), 1);
+  EXPECT_LE(std::abs(2 * Text(kYa).Left() + Text(kYa).Width() - fm_Main->CellEdge()), 1);
 
   Press(Text(kYa), ui::TMouseButton::mbRight);
   EXPECT_EQ(Text(kYa).Caption(), u"я");

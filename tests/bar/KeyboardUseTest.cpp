@@ -148,7 +148,7 @@ TEST_F(KeyboardUse, TheKeysWorkInTheLyingBarAndLeaveOthersAlone) {
   Tfm_Main& bar = StartBesideNotepad();
   PressShortcut();
   backend.TypeKey(ui::vkSpace, u' ');
-  ASSERT_FALSE(barState.blnVertical);
+  ASSERT_FALSE(fm_Main->Vertical());
   os.desktop.log.clear();
   Key(ui::vkRight);
   Key(ui::vkDown);

@@ -63,7 +63,7 @@ TEST_F(PlaceKeeping, OffTheBarStartsCentredAsDesignedAndKeepsNothing) {
   EXPECT_EQ(os.registryWrites, 0);
 
   Tfm_Main& again = StartShown();
-  EXPECT_TRUE(barState.blnVertical);
+  EXPECT_TRUE(fm_Main->Vertical());
   EXPECT_EQ(again.BoundsRect(), kCentred);
 }
 
@@ -81,8 +81,8 @@ TEST_F(PlaceKeeping, OnTheBarReopensWhereItWasTurnedAndSizedAsItWas) {
   EXPECT_EQ(ReadBarPlace(os), (TBarPlace{{-1024, 0}, {124, 50}, false, 30}));
 
   Tfm_Main& again = StartShown();
-  EXPECT_FALSE(barState.blnVertical);
-  EXPECT_EQ(barState.bytButtonSize, 30);
+  EXPECT_FALSE(fm_Main->Vertical());
+  EXPECT_EQ(fm_Main->CellEdge(), 30);
   EXPECT_EQ(again.BoundsRect(), (ui::TRect{-900, 50, -900 + 686, 50 + 68}))
       << "neither centred nor made as tall as the vertical bar at its first activation";
   EXPECT_EQ(PickFromMenu(-1), u"[x] Reopen where it was");
@@ -92,8 +92,8 @@ TEST_F(PlaceKeeping, OnTheBarReopensWhereItWasTurnedAndSizedAsItWas) {
   EXPECT_FALSE(ReadReopenWhereItWas(os));
   End();
   Tfm_Main& third = StartShown();
-  EXPECT_TRUE(barState.blnVertical);
-  EXPECT_EQ(barState.bytButtonSize, 24);
+  EXPECT_TRUE(fm_Main->Vertical());
+  EXPECT_EQ(fm_Main->CellEdge(), 24);
   EXPECT_EQ(third.BoundsRect(), kCentred);
 }
 
@@ -107,8 +107,8 @@ TEST_F(PlaceKeeping, APlaceNoMonitorShowsLeavesTheBarCentred) {
     StoreBarPlace(os, place);
     backend.workAreas = {kTwoMonitors.front()};
     Tfm_Main& bar = StartShown();
-    EXPECT_FALSE(barState.blnVertical);
-    EXPECT_EQ(barState.bytButtonSize, 30);
+    EXPECT_FALSE(fm_Main->Vertical());
+    EXPECT_EQ(fm_Main->CellEdge(), 30);
     EXPECT_EQ(bar.BoundsRect(), (ui::TRect{297, 463, 297 + 686, 463 + 68}));
     End();
   }
@@ -133,8 +133,8 @@ TEST_F(PlaceKeeping, KeptValuesThatCannotBeTrustedGiveTheDesignedStart) {
     StoreBarPlace(os, {{-1024, 0}, {124, 50}, false, 30});
     KeepValue(c.name, c.value);
     Tfm_Main& bar = StartShown();
-    EXPECT_TRUE(barState.blnVertical);
-    EXPECT_EQ(barState.bytButtonSize, 24);
+    EXPECT_TRUE(fm_Main->Vertical());
+    EXPECT_EQ(fm_Main->CellEdge(), 24);
     EXPECT_EQ(bar.BoundsRect(), kCentred);
     os.registryWritable = false;
     End();

@@ -9,19 +9,15 @@ using headless::BarFixture;
 namespace styles = ui::styles;
 
 TEST_F(BarFixture, BarStateAfterStartUp) {
-  Start();
-  EXPECT_EQ(barState.bytButtonSize, 24);
-  EXPECT_EQ(barState.intTextTopBias, 4);
-  EXPECT_EQ(barState.bytFontShrink, 8);
-  EXPECT_EQ(barState.bytColumnStep, 24);
-  EXPECT_EQ(barState.bytCellsPerLine, 18);
-  EXPECT_TRUE(barState.blnVertical);
+  const Tfm_Main& bar = Start();
+  EXPECT_EQ(bar.CellEdge(), 24);
+  EXPECT_TRUE(bar.Vertical());
   EXPECT_TRUE(barState.blnUpperNext);
   EXPECT_TRUE(barState.blnFirstActivation);
   EXPECT_FALSE(barState.blnAboutShown);
   EXPECT_FALSE(barState.blnSuppressClick);
   EXPECT_FALSE(barState.blnCopiedByDblClick);
-  EXPECT_EQ(barState.intBarLength, 552);
+  EXPECT_EQ(bar.Layout().outer, (ui::TSize{56, 552}));
   EXPECT_EQ(barState.strLanguage, u"en");
   EXPECT_EQ(barState.strHintPhrase, u"drag and drop me... (or keys Alt+0");
   EXPECT_TRUE(barState.strEditionSuffix.empty());
