@@ -77,8 +77,10 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   const int to = CellAfterKey(from, Key, Shift, barState.blnVertical);
   if (to == 0) return;
   Key = 0;
-  // The first key while no cue shows brings it back where it was.
-  ShowFocusCue(FFocusedCell != 0 ? to : from);
+  // A key acts at once even while no cue shows (the bar made active by the
+  // mouse or by the window manager): it moves from where the cue was, and
+  // the cue shows where it lands.
+  ShowFocusCue(to);
 }
 
 // Screen readers follow the cue as the keyboard's focus.
