@@ -96,11 +96,11 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   EXPECT_EQ(os.hotKeys.begin()->second.window, bar.Handle());
   EXPECT_EQ(os.hotKeys.begin()->second.modifiers, kModWin | kModShift | kModNoRepeat);
   EXPECT_EQ(os.hotKeys.begin()->second.key, u'Q');
-  EXPECT_EQ(barState.hwndTarget, nullptr);
+  EXPECT_EQ(fm_Main->Delivery().Target(), nullptr);
 
   // Pressed in Notepad before any sampling: Notepad is the target all the same.
   PressShortcut();
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
   EXPECT_TRUE(bar.btnNull->Focused());
   EXPECT_EQ(bar.FocusedCell(), 1);
@@ -114,7 +114,7 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   Key(ui::vkReturn);
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
-  EXPECT_EQ(bar.tx_x->Caption(), u"в");
+  EXPECT_EQ(bar.CurrentCharacter(), u"в");
   for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.arrCellText[k]->Enabled()) << k;
 
   // Notepad in front: the cue goes, and comes back where it was with the
@@ -132,13 +132,13 @@ TEST_F(KeyboardUse, ShiftEnterCopiesAndTheNextClickStillTypes) {
   Key(ui::vkEnd);
   os.desktop.log.clear();
   Key(ui::vkReturn, ui::ssShift);
-  EXPECT_EQ(backend.clipboard, u"—");
+  EXPECT_EQ(os.clipboard.text, u"—");
   EXPECT_TRUE(os.desktop.log.empty());
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
 
   // No click was pending: the next one is not taken for a double-click's.
   barState.arrCellText[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
-  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_FALSE(os.desktop.log.empty());
   EXPECT_EQ(os.desktop.log.front(), "WM_CHAR Edit 1073");

@@ -20,7 +20,7 @@ TEST_F(BarFixture, BarStateAfterStartUp) {
   EXPECT_TRUE(barState.blnFirstActivation);
   EXPECT_FALSE(barState.blnAboutShown);
   EXPECT_FALSE(barState.blnSuppressClick);
-  EXPECT_FALSE(barState.blnCopiedByDblClick);
+  EXPECT_TRUE(fm_Main->CurrentCharacter().empty());
   EXPECT_EQ(barState.intBarLength, 552);
   EXPECT_EQ(barState.strLanguage, u"en");
   EXPECT_EQ(barState.strHintPhrase, u"drag and drop me... (or keys Alt+0");
@@ -50,7 +50,6 @@ TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
     EXPECT_FALSE(text->Hint().empty()) << "cell " << k;
     EXPECT_NE(text->Handle(), nullptr);
   }
-  EXPECT_FALSE(bar.tx_x->Visible());
   EXPECT_EQ(bar.btnChangeCase->Hint().find(barState.strTitle), std::u16string::npos);
 }
 
