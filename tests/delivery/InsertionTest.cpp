@@ -444,7 +444,7 @@ TEST_F(UnicodeInsertion, TheKeysWaitForTheFocusAndKeepTheCharacterOfThePressThat
   change.OnTimer = [&](ui::TObject*) {
     change.SetEnabled(false);
     changed = true;
-    text = u"«";
+    text[0] = u'«';
   };
   const int roundsBefore = backend.messageRounds;
   Type(text);
