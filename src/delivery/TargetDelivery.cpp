@@ -41,13 +41,13 @@ void TargetDelivery::SampleTarget() {
   if (window != nullptr && !os_.IsWindowOfThisProcess(window)) target_ = window;
 }
 
-void TargetDelivery::InsertIntoTarget(std::u16string_view typed, HWND bar) {
-  if (typed.empty() || inserting_) return;
+void TargetDelivery::InsertIntoTarget(std::u16string_view text, HWND bar) {
+  if (text.empty() || inserting_) return;
   // The program's messages are handled while the target takes the focus and
   // between the keys: the text is this call's own, whatever the caller's
   // string becomes meanwhile.
   const TRunning running(inserting_);
-  const std::u16string text(typed);
+  const std::u16string typed(text);
   editChild_ = nullptr;
   HWND target = target_;
   targetClass_ = LowerAsciiLetters(GetClassNameString(os_, target));
@@ -77,23 +77,23 @@ void TargetDelivery::InsertIntoTarget(std::u16string_view typed, HWND bar) {
     bringForward(bar);
     application_.ProcessMessages();
   } else if (className == u"notepad" && (editChild_ = FindEditChild(target)) != nullptr) {
-    SendCharsToWindow(os_, editChild_, text);
+    SendCharsToWindow(os_, editChild_, typed);
     bringForward(target);
     application_.ProcessMessages();
   } else if ((className == u"opusapp" && wordTakesAltCodes_) || className == u"wordpadclass") {
     bringForward(target);
     waitForFocus();
-    if (text.size() == 2) {
-      SendAltCode(os_, application_, text.substr(0, 1));
-      SendAltCode(os_, application_, text.substr(1, 1));
+    if (typed.size() == 2) {
+      SendAltCode(os_, application_, typed.substr(0, 1));
+      SendAltCode(os_, application_, typed.substr(1, 1));
     } else {
-      SendAltCode(os_, application_, text);
+      SendAltCode(os_, application_, typed);
     }
     application_.ProcessMessages();
   } else if (typeIntoEveryWindow_ && className != u"notepad") {
     bringForward(target);
     waitForFocus();
-    SendUnicodeKeys(os_, text);
+    SendUnicodeKeys(os_, typed);
     application_.ProcessMessages();
   } else {
     bringForward(target);
@@ -113,13 +113,13 @@ HWND TargetDelivery::FindEditChild(HWND window) {
   return found;
 }
 
-bool TargetDelivery::CopyToClipboard(std::u16string_view copied, HWND owner) {
-  if (copied.empty() || copying_) return false;
+bool TargetDelivery::CopyToClipboard(std::u16string_view text, HWND owner) {
+  if (text.empty() || copying_) return false;
   const TRunning running(copying_);
-  const std::u16string text(copied);
+  const std::u16string copied(text);
   const auto open = [&] { return os_.OpenClipboard(owner); };
   if (!open() && !application_.ProcessMessagesUntil(open, kClipboardWait)) return false;
-  const bool set = os_.EmptyClipboard() && os_.SetClipboardUnicodeText(text);
+  const bool set = os_.EmptyClipboard() && os_.SetClipboardUnicodeText(copied);
   os_.CloseClipboard();
   return set;
 }
