@@ -74,8 +74,11 @@ void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
 }
 
 // A press counts as a click when the pointer is still on its cell when the
-// timer fires, and no double-click has copied its character meanwhile.
+// timer fires, and no double-click has copied its character meanwhile. A
+// click that falls due while a copy or an insertion waits (handling the
+// bar's messages) waits for it: the timer fires again once it is over.
 void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {
+  if (FDelivery.Busy()) return;
   timSendKeys->SetEnabled(false);
   const ui::TPoint pointer = os_.GetCursorPos();
   // The cell and its far edges: a square one pixel larger than the cell.

@@ -134,10 +134,14 @@ TEST_F(ClipboardHeldAtTheBar, ADoubleClickGivesUpAndTheNextClickStillTypes) {
   os.clipboard.heldUntil = UINT64_MAX;
   os.clipboard.text = u"kept";
 
+  // The second press of a double-click comes as the double-click and a
+  // press, as the window system's toolkit hands them on; the click of the
+  // first press falls due while the copy waits.
   barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {bar.ClickCorner().X + 3, bar.ClickCorner().Y + 3};
   barState.arrCellText[kYa]->DblClick();
-  backend.AdvanceTime(200);
+  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft | ui::ssDouble, 1, 1);
+  backend.AdvanceTime(400);
   EXPECT_EQ(os.clipboard.text, u"kept");
   EXPECT_TRUE(os.clipboard.calls.empty());
   EXPECT_TRUE(os.desktop.log.empty());
