@@ -1,8 +1,8 @@
 // The window the user came from and the ways a character reaches it. The
-// target is the last foreground window of another program, sampled every
-// 400 ms; what goes with it (its class, its edit child, whether Word takes
-// Alt codes, whether every window gets Unicode keys) decides how the text
-// is typed. The text can also go to the clipboard instead.
+// target is the last foreground window of another program, sampled by the
+// bar's timer every 400 ms; what goes with it (its class, its edit child,
+// whether Word takes Alt codes, whether every window gets Unicode keys)
+// decides how the text is typed. The text can also go to the clipboard.
 #pragma once
 
 #include <string>
