@@ -2,9 +2,9 @@
 // the bar's own code under Wine. The program runs the bar in this process
 // with the Windows platform, behind a seam that notes the time after every
 // message, focus change and input event the bar sends. For three targets,
-// started here, it fires the click timer's handler FIRINGS times (default
-// 200) and prints the median time from the handler's call to the return of
-// the last call it sent:
+// started here, it has the click's insertion type FIRINGS times (default
+// 200) and prints the median time from its call to the return of the last
+// call it sent:
 //   notepad      Wine's Notepad: the character as messages to its edit child
 //   altcode      a window of WordPad's class that already has the focus: the
 //                Alt code as synthesized key events
@@ -178,8 +178,8 @@ void PrintProfile(const char* name, std::vector<std::vector<TimedPlatform::Call>
   }
 }
 
-// Fires the click timer's handler `firings` times with `target` as the
-// remembered window; the median milliseconds to the last call sent.
+// Types `firings` times into `target`, sampled as the remembered window;
+// the median milliseconds to the last call sent.
 double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int firings,
             bool focusFirst, const char* name) {
   std::vector<double> costs;
@@ -188,15 +188,11 @@ double Fire(TimedPlatform& os, ui::TApplication& application, HWND target, int f
   for (int i = 0; i < firings; ++i) {
     if (focusFirst && !GiveFocus(application, target)) return -1;
     application.ProcessMessages();
-    barState.hwndTarget = target;
-    fm_Main->tx_x->SetCaption(u"\u0431");
-    const ui::TPoint pointer = os.GetCursorPos();
-    barState.intClickX = pointer.X;
-    barState.intClickY = pointer.Y;
+    fm_Main->Delivery().SampleTarget();
     os.lastSent = 0;
     os.calls.clear();
     const double start = NowMs();
-    fm_Main->timSendKeysTimer(nullptr);
+    fm_Main->Delivery().InsertIntoTarget(u"\u0431", fm_Main->Handle());
     if (os.lastSent > 0) costs.push_back(os.lastSent - start);
     sequences.push_back(os.calls);
     starts.push_back(start);

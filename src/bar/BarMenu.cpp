@@ -50,7 +50,7 @@ void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,
 // The shortcut's item says when another program holds the shortcut.
 void Tfm_Main::PopupBarMenu(ui::TPoint at) {
   const TBarTexts& texts = BarTextsFor(barState.strLanguage);
-  mniTypeIntoEveryWindow->SetChecked(barState.blnTypeIntoEveryWindow);
+  mniTypeIntoEveryWindow->SetChecked(FDelivery.TypeIntoEveryWindow());
   std::u16string shortcut(texts.shortcut);
   if (FShortcutRefused) shortcut += texts.shortcutTaken;
   mniShortcut->SetCaption(shortcut);
@@ -62,8 +62,8 @@ void Tfm_Main::PopupBarMenu(ui::TPoint at) {
 
 // The choice holds for this run even when it cannot be kept.
 void Tfm_Main::mniTypeIntoEveryWindowClick(ui::TObject* /*Sender*/) {
-  barState.blnTypeIntoEveryWindow = !barState.blnTypeIntoEveryWindow;
-  StoreTypeIntoEveryWindow(os_, barState.blnTypeIntoEveryWindow);
+  FDelivery.SetTypeIntoEveryWindow(!FDelivery.TypeIntoEveryWindow());
+  StoreTypeIntoEveryWindow(os_, FDelivery.TypeIntoEveryWindow());
 }
 
 // As a press on the button: a click absorbed after the space key does not

@@ -1,14 +1,16 @@
 // What the mouse does on the character cells, and the change-case button. A
-// left press drags the character and, when no target took it, arms the click
-// timer; a right press turns the cell's case; a double-click copies the
-// character. Presses on a cell's margin (its panel) count as presses on its
-// character.
+// press with any button makes the cell's text the current character; a left
+// press drags it and, when no target took it, arms the click timer, which
+// types it into the target; a right press turns the cell's case; a
+// double-click copies the character. Presses on a cell's margin (its panel)
+// count as presses on its character.
+#include <cstdint>
+#include <utility>
+
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
-#include "dragsource/DragAppInterface.h"
-
-#include <utility>
+#include "dragsource/BarDragPayload.h"
 
 namespace {
 
@@ -36,25 +38,21 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
                             int /*X*/, int /*Y*/) {
   // The insertion handles the bar's messages while it types: a press then
   // neither changes the character it types nor starts a drag inside it.
-  if (FInserting) return;
+  if (FDelivery.Busy()) return;
   const int cell = CellOfText(Sender);
   if (cell == 0) return;
   ui::TStaticText* text = barState.arrCellText[cell];
-  tx_x->SetCaption(text->Caption());
-  if (tx_x->Caption().empty()) return;
+  FCurrentCharacter = text->Caption();
+  if (FCurrentCharacter.empty()) return;
 
   if (Button == ui::TMouseButton::mbLeft) {
     com::DWORD effect = com::DROPEFFECT_NONE;
-    if (FKxDragDemoAppInterface != nullptr) {
-      FKxDragDemoAppInterface->DoDragDrop(kDragEffects, effect);
-    }
+    if (FDragPayload != nullptr) FDragPayload->DoDragDrop(kDragEffects, effect);
     // The drag is over, whatever became of it: this press owns the click.
-    const ui::TPoint corner = barState.arrCellPanel[cell]->ClientToScreen({0, 0});
-    barState.intClickX = corner.X;
-    barState.intClickY = corner.Y;
+    FClickCorner = barState.arrCellPanel[cell]->ClientToScreen({0, 0});
     if (effect == 0) timSendKeys->SetEnabled(true);
   } else if (Button == ui::TMouseButton::mbRight && text->Tag() == 0) {
-    const std::u16string before = tx_x->Caption();
+    const std::u16string before = text->Caption();
     const std::u16string upper = AnsiUpperCase(before);
     SetCellText(*text, before == upper ? AnsiLowerCase(before) : upper);
   }
@@ -62,16 +60,48 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
 
 // The character is the one the first press of the double-click made current.
 void Tfm_Main::etx_DblClick(ui::TObject* /*Sender*/) {
-  if (tx_x->Caption().empty()) return;
-  barState.blnCopiedByDblClick = true;
+  if (FCurrentCharacter.empty()) return;
+  FCopiedByDoubleClick = true;
   CopyCurrentCharacter();
 }
 
 void Tfm_Main::CopyCurrentCharacter() {
-  if (tx_x->Caption().empty()) return;
-  edx->SetText(tx_x->Caption());
-  edx->SelectAll();
-  edx->CopyToClipboard();
+  FDelivery.CopyToClipboard(FCurrentCharacter, Handle());
+}
+
+void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
+  FDelivery.SampleTarget();
+}
+
+// A press counts as a click when the pointer is still on its cell when the
+// timer fires, and no double-click has copied its character meanwhile. A
+// click that falls due while a copy or an insertion waits (handling the
+// bar's messages) waits for it: the timer fires again once it is over.
+void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {
+  if (FDelivery.Busy()) return;
+  timSendKeys->SetEnabled(false);
+  const ui::TPoint pointer = os_.GetCursorPos();
+  // The cell and its far edges: a square one pixel larger than the cell.
+  const std::int64_t size = Scale().Px(FCellEdge);
+  const std::int64_t left = FClickCorner.X;
+  const std::int64_t top = FClickCorner.Y;
+  const bool inside =
+      left <= pointer.X && pointer.X <= left + size && top <= pointer.Y && pointer.Y <= top + size;
+  if (inside && !FCopiedByDoubleClick) TypeCurrentCharacter();
+  FCopiedByDoubleClick = false;
+}
+
+void Tfm_Main::TypeCurrentCharacter() {
+  SetCellsEnabled(false);
+  FDelivery.InsertIntoTarget(FCurrentCharacter, Handle());
+  SetCellsEnabled(true);
+}
+
+void Tfm_Main::SetCellsEnabled(bool Value) {
+  for (int k = 1; k <= kCellCount; ++k) {
+    ui::TStaticText* text = barState.arrCellText[k];
+    if (text->Visible()) text->SetEnabled(Value);
+  }
 }
 
 void Tfm_Main::txs_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,

@@ -38,7 +38,7 @@ void Tfm_Main::WMHotKey(int id) {
 
 bool Tfm_Main::WMCopyData(std::uintptr_t tag, std::u16string_view text) {
   if (tag != platform::kCommandLineTag) return false;
-  if (HasUnicodeSwitch(text)) barState.blnTypeIntoEveryWindow = true;
+  if (HasUnicodeSwitch(text)) FDelivery.SetTypeIntoEveryWindow(true);
   TakeKeyboard();
   return true;
 }
@@ -53,7 +53,7 @@ void Tfm_Main::TakeKeyboard() {
 }
 
 void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftState Shift) {
-  if (FInserting || (Shift & (ui::ssCtrl | ui::ssAlt)) != 0) return;
+  if (FDelivery.Busy() || (Shift & (ui::ssCtrl | ui::ssAlt)) != 0) return;
   const bool shift = (Shift & ui::ssShift) != 0;
   if (Key == ui::vkApps || (Key == ui::vkF10 && shift)) {
     Key = 0;
@@ -77,8 +77,10 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   const int to = CellAfterKey(from, Key, Shift, FVertical);
   if (to == 0) return;
   Key = 0;
-  // The first key while no cue shows brings it back where it was.
-  ShowFocusCue(FFocusedCell != 0 ? to : from);
+  // A key acts at once even while no cue shows (the bar made active by the
+  // mouse or by the window manager): it moves from where the cue was, and
+  // the cue shows where it lands.
+  ShowFocusCue(to);
 }
 
 // Screen readers follow the cue as the keyboard's focus.
@@ -107,17 +109,16 @@ void Tfm_Main::HideFocusCue() {
 // The way of a click from the moment its timer fires: the character becomes
 // the current one and goes to the remembered window.
 void Tfm_Main::TypeCell(int k) {
-  if (FInserting) return;
-  tx_x->SetCaption(barState.arrCellText[k]->Caption());
-  if (tx_x->Caption().empty()) return;
-  SetCellsEnabled(false);
-  InsertIntoTarget();
-  SetCellsEnabled(true);
+  if (FDelivery.Busy()) return;
+  FCurrentCharacter = barState.arrCellText[k]->Caption();
+  if (FCurrentCharacter.empty()) return;
+  TypeCurrentCharacter();
 }
 
 // No click timer is armed by a key, so no insertion is there to drop.
 void Tfm_Main::CopyCell(int k) {
-  tx_x->SetCaption(barState.arrCellText[k]->Caption());
+  if (FDelivery.Busy()) return;
+  FCurrentCharacter = barState.arrCellText[k]->Caption();
   CopyCurrentCharacter();
 }
 

@@ -12,7 +12,7 @@
 #include "delivery/WordProbe.h"
 #include "delivery/WordRegistration.h"
 #include "delivery/WordVersionProbe.h"
-#include "dragsource/DragAppInterface.h"
+#include "dragsource/BarDragPayload.h"
 
 Tfm_Main* fm_Main = nullptr;
 
@@ -25,7 +25,6 @@ constexpr int kDesignClientWidth = 102;
 constexpr int kDesignClientHeight = 275;
 constexpr int kNullButtonEdge = 18;
 constexpr int kFontHeight = -12;
-constexpr int kHiddenTextFontHeight = -17;
 
 ui::TBitBtn* NewControlButton(Tfm_Main* form) {
   auto* button = new ui::TBitBtn(form);
@@ -40,7 +39,7 @@ ui::TBitBtn* NewControlButton(Tfm_Main* form) {
 
 Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
                    platform::IOleSystem& ole)
-    : ui::TForm(application), os_(os), ole_(ole) {
+    : ui::TForm(application), os_(os), ole_(ole), FDelivery(os, application) {
   SetBorderStyle(ui::TFormBorderStyle::bsDialog);
   SetBorderIcons(ui::biHelp);
   SetFormStyle(ui::TFormStyle::fsStayOnTop);
@@ -53,12 +52,6 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   Font().SetCharset(ui::kDefaultCharset);
   SetBounds(kDesignLeft, kDesignTop, Width(), Height());
   SetClientSize(kDesignClientWidth, kDesignClientHeight);
-
-  edx = new ui::TEdit(this);
-  edx->SetParent(this);
-  edx->SetVisible(false);
-  edx->SetTabStop(false);
-  edx->SetText(u"x");
 
   btnAbout = NewControlButton(this);
   btnAbout->SetModalResult(ui::mrClose);
@@ -83,15 +76,6 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   timGetAA = new ui::TTimer(this);
   timGetAA->SetInterval(400);
   timGetAA->SetEnabled(true);
-
-  tx_x = new ui::TStaticText(this);
-  tx_x->SetParent(this);
-  tx_x->SetAlignment(ui::TAlignment::taCenter);
-  tx_x->SetAutoSize(false);
-  tx_x->SetParentFont(false);
-  tx_x->Font().SetColor(ui::clWhite);
-  tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
-  tx_x->SetShowHint(true);
 
   lblHead = new ui::TLabel(this);
   lblHead->SetParent(this);
@@ -131,20 +115,17 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
 
 void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   barState.blnFirstActivation = true;
-  barState.blnCopiedByDblClick = false;
   barState.blnUpperNext = true;
 
   // Word is not started for its version: the registry names it, or the
   // server is asked in the background once the bar is on screen.
   const TRegisteredWord word = ReadRegisteredWord(os_);
-  barState.blnWordTakesAltCodes = WordTakesAltCodes(word.version);
-  if (word.askServer) FWordProbe = new TWordVersionProbe(this, os_);
-  barState.blnTypeIntoEveryWindow =
-      HasUnicodeSwitch(os_.GetCommandLineW()) || ReadTypeIntoEveryWindow(os_);
+  FDelivery.SetWordTakesAltCodes(WordTakesAltCodes(word.version));
+  if (word.askServer) FWordProbe = new TWordVersionProbe(this, os_, FDelivery);
+  FDelivery.SetTypeIntoEveryWindow(HasUnicodeSwitch(os_.GetCommandLineW()) ||
+                                   ReadTypeIntoEveryWindow(os_));
   FShortcutWanted = ReadShortcutWanted(os_);
   FReopenWhereItWas = ReadReopenWhereItWas(os_);
-
-  tx_x->SetVisible(false);
 
   for (int k = 1; k <= kCellCount; ++k) BuildCell(k);
 
@@ -175,7 +156,8 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
   SetMenuTexts();
 
-  FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
+  FDragPayload = new BarDragPayload(
+      *this, [this] { return FCurrentCharacter; }, ole_);
   FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
@@ -198,7 +180,6 @@ void Tfm_Main::DrawControlGlyphs() {
 void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
   DrawControlGlyphs();
   Font().SetHeight(Scale().Px(kFontHeight));
-  tx_x->Font().SetHeight(Scale().Px(kHiddenTextFontHeight));
   LayOutAgain();
   ResizeCells();
 }
@@ -206,8 +187,8 @@ void Tfm_Main::FormScaleChanged(ui::TObject* /*Sender*/) {
 void Tfm_Main::FormDestroy(ui::TObject* /*Sender*/) {
   if (FReopenWhereItWas) KeepPlace();
   UnregisterShortcut();
-  delete FKxDragDemoAppInterface;
-  FKxDragDemoAppInterface = nullptr;
+  delete FDragPayload;
+  FDragPayload = nullptr;
   delete FAccessibility;
   FAccessibility = nullptr;
 }

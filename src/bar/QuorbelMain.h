@@ -6,6 +6,7 @@
 
 #include "bar/BarPalette.h"
 #include "core/BarLayout.h"
+#include "delivery/TargetDelivery.h"
 #include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -14,8 +15,8 @@
 #include "ui/TPopupMenu.h"
 #include "ui/TTimer.h"
 
+class BarDragPayload;
 class TBarAccessibility;
-class TKxDragDemoAppInterface;
 class TWordVersionProbe;
 
 class Tfm_Main : public ui::TForm {
@@ -23,14 +24,12 @@ class Tfm_Main : public ui::TForm {
   Tfm_Main(ui::TApplication& application, platform::IPlatform& os, platform::IOleSystem& ole);
 
   // Controls, in declaration order.
-  ui::TEdit* edx;
   ui::TBitBtn* btnAbout;
   ui::TBitBtn* btnEnd;
   ui::TButton* btnNull;
   ui::TBitBtn* btnMini;
   ui::TTimer* timSendKeys;
   ui::TTimer* timGetAA;
-  ui::TStaticText* tx_x;
   ui::TLabel* lblHead;
   ui::TBitBtn* btnChangeCase;
   // The lines between the three groups of cells, shown in high contrast.
@@ -111,11 +110,18 @@ class Tfm_Main : public ui::TForm {
   void etxs_DblClick(ui::TObject* Sender);
   void btnChangeCaseClick(ui::TObject* Sender);
 
-  // Delivery of the clicked character to the window the user came from.
+  // The current character: the text of the cell last pressed with any
+  // button, as it was before a right press changed its case.
+  const std::u16string& CurrentCharacter() const { return FCurrentCharacter; }
+
+  // Delivery of the clicked character to the window the user came from: the
+  // target sampled every 400 ms, and a press's click performed 200 ms later.
   void timGetAATimer(ui::TObject* Sender);
   void timSendKeysTimer(ui::TObject* Sender);
   void SetCellsEnabled(bool Value);
-  void InsertIntoTarget();
+  TargetDelivery& Delivery() { return FDelivery; }
+  // The top-left corner, on the screen, of the cell of the last left press.
+  ui::TPoint ClickCorner() const { return FClickCorner; }
 
   // Geometry.
   void SetNewButtonSize(std::uint8_t bytNBSize);
@@ -164,10 +170,11 @@ class Tfm_Main : public ui::TForm {
   // Types or copies the character of cell k, as a click or a double-click does.
   void TypeCell(int k);
   void CopyCell(int k);
-  // Puts the current character (tx_x) on the clipboard.
+  // Types the current character into the target with the cells disabled.
+  void TypeCurrentCharacter();
+  // Puts the current character on the clipboard; nothing when it is empty
+  // or another program keeps the clipboard past the copy's wait.
   void CopyCurrentCharacter();
-  // Searches the descendants of a Notepad window for its edit child.
-  bool FindEditChild(HWND window);
   // Gives a cell a new text, with its hint, centred in its panel.
   void SetCellText(ui::TStaticText& text, std::u16string newText);
   std::u16string AnsiUpperCase(const std::u16string& text);
@@ -190,11 +197,16 @@ class Tfm_Main : public ui::TForm {
 
   platform::IPlatform& os_;
   platform::IOleSystem& ole_;
-  // An insertion is typing the clicked character; presses on the cells wait
-  // for no one and are ignored meanwhile.
-  bool FInserting = false;
+  // The target and the ways to it; while it types or copies, presses on the
+  // cells and keys wait for no one and are ignored.
+  TargetDelivery FDelivery;
+  std::u16string FCurrentCharacter;
+  // The click of the last left press: its cell's corner, and whether a
+  // double-click copied its character, which the click then does not type.
+  ui::TPoint FClickCorner{};
+  bool FCopiedByDoubleClick = false;
   // The drag hook, from the window's creation to its destruction.
-  TKxDragDemoAppInterface* FKxDragDemoAppInterface = nullptr;
+  BarDragPayload* FDragPayload = nullptr;
   // The bar for screen readers, likewise.
   TBarAccessibility* FAccessibility = nullptr;
   // Word's version asked of its server, when the registry does not name it.

@@ -15,15 +15,6 @@ struct BarState {
   bool blnFirstActivation = false;
   bool blnSuppressClick = false;
   bool blnUpperNext = false;
-  bool blnCopiedByDblClick = false;
-  std::int32_t intClickX = 0;
-  std::int32_t intClickY = 0;
-  bool blnWordTakesAltCodes = false;
-  // Windows that take neither messages nor Alt codes get the character as
-  // Unicode keys (the user's choice, or /unicode for one run).
-  bool blnTypeIntoEveryWindow = false;
-  HWND hwndTarget = nullptr;
-  HWND hwndEditChild = nullptr;
   std::u16string strLanguage;
   std::u16string strTitle;
   std::u16string strHintPhrase;

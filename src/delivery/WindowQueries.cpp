@@ -1,6 +1,5 @@
 #include "delivery/WindowQueries.h"
 
-#include "core/BarState.h"
 #include "core/QuorbelConfig.h"
 
 namespace {
@@ -22,10 +21,10 @@ std::u16string GetClassNameString(platform::IPlatform& os, HWND window) {
   return os.GetClassNameW(window, kTextBuffer);
 }
 
-bool FindEditChildProc(platform::IPlatform& os, HWND window) {
+bool FindEditChildProc(platform::IPlatform& os, HWND window, HWND& found) {
   const std::u16string className = LowerAsciiLetters(os.GetClassNameW(window, kChildClassBuffer));
   if (className.find(u"edit") == std::u16string::npos) return true;
-  barState.hwndEditChild = window;
+  found = window;
   return !os.IsWindowVisible(window);
 }
 

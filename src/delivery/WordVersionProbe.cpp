@@ -1,10 +1,10 @@
 #include "delivery/WordVersionProbe.h"
 
-#include "core/BarState.h"
 #include "delivery/WordProbe.h"
 
-TWordVersionProbe::TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os)
-    : ui::TComponent(owner), os_(os), timer_(new ui::TTimer(this)) {
+TWordVersionProbe::TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os,
+                                     TargetDelivery& delivery)
+    : ui::TComponent(owner), os_(os), delivery_(delivery), timer_(new ui::TTimer(this)) {
   timer_->SetEnabled(false);
   timer_->SetInterval(1);
   timer_->OnTimer = [this](ui::TObject* /*sender*/) { TimerFired(); };
@@ -27,7 +27,7 @@ void TWordVersionProbe::TimerFired() {
     return;
   }
   if (const std::optional<std::int32_t> version = task_->Result()) {
-    barState.blnWordTakesAltCodes = WordTakesAltCodes(*version);
+    delivery_.SetWordTakesAltCodes(WordTakesAltCodes(*version));
     Stop();
     return;
   }

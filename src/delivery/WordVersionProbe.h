@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "delivery/TargetDelivery.h"
 #include "platform/Platform.h"
 #include "ui/TComponent.h"
 #include "ui/TTimer.h"
@@ -17,7 +18,8 @@ class TWordVersionProbe : public ui::TComponent {
   static constexpr unsigned kLookInterval = 250;
   static constexpr unsigned kDeadline = 30000;
 
-  TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os);
+  // The answer goes to `delivery`, which must outlive the probe.
+  TWordVersionProbe(ui::TComponent* owner, platform::IPlatform& os, TargetDelivery& delivery);
 
   // Asks once no window waits to be painted; a second call does nothing.
   void Start();
@@ -30,6 +32,7 @@ class TWordVersionProbe : public ui::TComponent {
   void Stop();
 
   platform::IPlatform& os_;
+  TargetDelivery& delivery_;
   ui::TTimer* timer_;
   std::unique_ptr<platform::IBackgroundTask> task_;
   unsigned waited_ = 0;

@@ -181,6 +181,15 @@ class IPlatform {
   virtual bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                             std::uint32_t flags) = 0;
 
+  // The clipboard, one step at a time. Opening fails while another program
+  // holds it open; emptying makes `owner` of the open call its owner; the
+  // text goes in as CF_UNICODETEXT with its terminating null, the system
+  // taking the block; closing lets other programs read it. Each says
+  // whether it worked.
+  virtual bool OpenClipboard(HWND owner) = 0;
+  virtual bool EmptyClipboard() = 0;
+  virtual bool SetClipboardUnicodeText(std::u16string_view text) = 0;
+  virtual bool CloseClipboard() = 0;
   // Synthesized input and the keyboard layout.
   virtual std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) = 0;
   virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;

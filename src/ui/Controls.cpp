@@ -90,12 +90,4 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   SetColor(clWindow);
 }
 
-void TEdit::SelectAll() {
-  Perform(emSetSel, 0, -1);
-}
-
-void TEdit::CopyToClipboard() {
-  Perform(wmCopy, 0, 0);
-}
-
 }  // namespace ui

@@ -124,10 +124,6 @@ class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* owner);
   TControlKind Kind() const override { return TControlKind::Edit; }
-
-  void SelectAll();
-  // Replaces the clipboard's content with the selected text.
-  void CopyToClipboard();
 };
 
 }  // namespace ui

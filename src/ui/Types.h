@@ -108,12 +108,10 @@ inline constexpr TKey vkF10 = 0x79;
 
 // Window messages the toolkit sends to its own controls' windows, with the
 // values Windows gives them.
-inline constexpr std::uint32_t emSetSel = 0x00B1;
 inline constexpr std::uint32_t emGetLineCount = 0x00BA;
 inline constexpr std::uint32_t emLineIndex = 0x00BB;
 inline constexpr std::uint32_t emLineLength = 0x00C1;
 inline constexpr std::uint32_t emSetReadOnly = 0x00CF;
-inline constexpr std::uint32_t wmCopy = 0x0301;
 
 // Results of a window's hit test, with the values Windows gives them.
 inline constexpr int htNowhere = 0;

@@ -88,21 +88,21 @@ TEST_F(AboutFixture, TheAboutWindowNeverStaysTheTypingTarget) {
   };
   Script({inTheForeground(about.Handle())});
   application->Run();
-  EXPECT_EQ(barState.hwndTarget, nullptr);
+  EXPECT_EQ(fm_Main->Delivery().Target(), nullptr);
 
   const HWND notepad = os.desktop.Add(u"Notepad", u"Untitled - Notepad");
   os.desktop.foreground = notepad;
   backend.AdvanceTime(400);
-  ASSERT_EQ(barState.hwndTarget, notepad);
+  ASSERT_EQ(fm_Main->Delivery().Target(), notepad);
   Script({inTheForeground(about.Handle())});
   backend.ClickWithMouse(*bar.btnAbout);
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
 
   // A window the user went to while the About window was shown stays the target.
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   Script({inTheForeground(wordpad)});
   backend.ClickWithMouse(*bar.btnAbout);
-  EXPECT_EQ(barState.hwndTarget, wordpad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), wordpad);
 }
 
 }  // namespace

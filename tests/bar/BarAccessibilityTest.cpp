@@ -334,14 +334,14 @@ TEST_F(BarAccessibility, ACellsDefaultActionTypesItAsEnterDoesOnceTheCallHasRetu
   com::IAccessible* acc = ObjectOf(bar);
   ASSERT_NE(acc, nullptr);
   // No sampling has seen Notepad in front: the action samples it itself.
-  EXPECT_EQ(barState.hwndTarget, nullptr);
+  EXPECT_EQ(fm_Main->Delivery().Target(), nullptr);
   os.desktop.log.clear();
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(3)), com::S_OK);
   EXPECT_TRUE(os.desktop.log.empty());
   backend.AdvanceTime(1);
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
-  EXPECT_EQ(bar.tx_x->Caption(), u"в");
+  EXPECT_EQ(bar.CurrentCharacter(), u"в");
   for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.arrCellText[k]->Enabled()) << k;
 
   // Two asked at once are typed in their order; the strip and the bar
@@ -392,7 +392,7 @@ TEST_F(BarAccessibility, TheCuesMovesAreAnnouncedAndTakingTheFocusMovesTheCue) {
   EXPECT_EQ(acc->accSelect(com::SELFLAG_TAKEFOCUS, com::ChildVariant(20)), com::S_OK);
   EXPECT_EQ(bar.FocusedCell(), 20);
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   EXPECT_EQ(os.accessibility.focusEvents, (std::vector<Event>{{bar.Handle(), 20}}));
   EXPECT_EQ(acc->accSelect(com::SELFLAG_TAKEFOCUS, com::ChildVariant(TBarAccessibility::kAbout)),
             com::DISP_E_MEMBERNOTFOUND);

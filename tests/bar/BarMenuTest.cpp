@@ -113,7 +113,7 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
 TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
   StartShown();
   RightPressOnTheHead(kTypeIntoEveryWindow);
-  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_TRUE(fm_Main->Delivery().TypeIntoEveryWindow());
   EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{1, 0, 0, 0}));
 
   // Shown checked now, and a click types into a window that before only
@@ -122,20 +122,20 @@ TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
   os.desktop.foreground = browser;
   backend.AdvanceTime(400);
   barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
-  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_EQ(os.desktop.keys.size(), 2u);
   EXPECT_EQ(os.desktop.keys.front().key.wScan, u'я');
 
   RightPressOnTheHead(kTypeIntoEveryWindow);
   EXPECT_EQ(backend.menusShown.back().items.front(), u"[x] Type into every window");
-  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_FALSE(fm_Main->Delivery().TypeIntoEveryWindow());
   EXPECT_EQ(os.registry.at(kValuePath).data, (std::vector<std::uint8_t>{0, 0, 0, 0}));
 
   // The line, no pick, or a pick the menu does not have: nothing changes.
   for (const int pick : {kLine, -1, kClose + 1}) {
     RightPressOnTheHead(pick);
-    EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+    EXPECT_FALSE(fm_Main->Delivery().TypeIntoEveryWindow());
   }
   EXPECT_EQ(os.registryWrites, 2);
 }
@@ -146,7 +146,7 @@ TEST_F(BarMenu, TheChoiceKeptIsReadAtTheNextStart) {
   application.reset();
   barState = BarState{};
   StartShown();
-  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_TRUE(fm_Main->Delivery().TypeIntoEveryWindow());
   RightPressOnTheHead(-1);
   EXPECT_EQ(backend.menusShown.back().items.front(), u"[x] Type into every window");
 }
@@ -155,7 +155,7 @@ TEST_F(BarMenu, AChoiceThatCannotBeStoredStillHoldsForTheRun) {
   StartShown();
   os.registryWritable = false;
   RightPressOnTheHead(kTypeIntoEveryWindow);
-  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_TRUE(fm_Main->Delivery().TypeIntoEveryWindow());
   EXPECT_EQ(os.registryWrites, 1);
   EXPECT_TRUE(os.registry.empty());
   EXPECT_FALSE(application->Terminated());
@@ -235,7 +235,7 @@ TEST_F(BarMenu, AStartWithWindowsWriteThatFailsChangesNothingAndTheItemSaysSo) {
   RightPressOnTheHead(-1);
   EXPECT_EQ(backend.menusShown.back().items[kStartWithWindows], u"[x] Start with Windows");
   // The other settings stay as they were.
-  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_FALSE(fm_Main->Delivery().TypeIntoEveryWindow());
   EXPECT_EQ(backend.menusShown.back().items[kShortcut], u"[x] Shortcut Win+Shift+Q");
 }
 

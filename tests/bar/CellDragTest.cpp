@@ -35,15 +35,15 @@ class CellDrag : public BarFixture {
 TEST_F(CellDrag, APressDragsTheCharacterAndAReleaseOverTheBarArmsTheClick) {
   Tfm_Main& bar = Start();
   std::u16string duringDrag;
-  ole.duringDrag = [&] { duringDrag = bar.tx_x->Caption(); };
+  ole.duringDrag = [&] { duringDrag = bar.CurrentCharacter(); };
   Press(kYa);
   ASSERT_EQ(ole.drags.size(), 1u);
   EXPECT_EQ(ole.drags[0].okEffects, com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE);
   EXPECT_EQ(duringDrag, u"я");
   EXPECT_TRUE(bar.timSendKeys->Enabled());
   const ui::TPoint corner = barState.arrCellPanel[kYa]->ClientToScreen({0, 0});
-  EXPECT_EQ(barState.intClickX, corner.X);
-  EXPECT_EQ(barState.intClickY, corner.Y);
+  EXPECT_EQ(fm_Main->ClickCorner().X, corner.X);
+  EXPECT_EQ(fm_Main->ClickCorner().Y, corner.Y);
   EXPECT_EQ(ole.LiveBlocks(), 0u);
 }
 
@@ -58,7 +58,26 @@ TEST_F(CellDrag, ADropTakesTheCharacterAndNoClickFollows) {
   EXPECT_EQ(ole.drags[0].received[0].bytes, (std::vector<std::uint8_t>{0x4F, 0x04, 0, 0}));
   EXPECT_FALSE(bar.timSendKeys->Enabled());
   // The click position belongs to this press all the same.
-  EXPECT_EQ(barState.intClickX, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+  EXPECT_EQ(fm_Main->ClickCorner().X, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+}
+
+// The data object asks the bar at every request: a press on another cell in
+// the middle of the drag (a right one, which also turns its case) makes the
+// character the target receives.
+TEST_F(CellDrag, ThePressedCharacterChangedInTheDragIsTheOneDropped) {
+  Start();
+  ole.dropTarget.dropEffect = com::DROPEFFECT_COPY;
+  ole.dropTarget.requests = {
+      {com::CF_UNICODETEXT, nullptr, com::DVASPECT_CONTENT, -1, com::TYMED_HGLOBAL}};
+  ole.duringDrag = [&] {
+    barState.arrCellText[kA]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  };
+  Press(kYa);
+  ASSERT_EQ(ole.drags.size(), 1u);
+  ASSERT_EQ(ole.drags[0].received.size(), 1u);
+  EXPECT_EQ(ole.drags[0].received[0].bytes, (std::vector<std::uint8_t>{0x30, 0x04, 0, 0}));
+  EXPECT_EQ(barState.arrCellText[kA]->Caption(), u"А");
+  EXPECT_EQ(fm_Main->CurrentCharacter(), u"а");
 }
 
 TEST_F(CellDrag, EscapeCancelsTheDragAndTheClickIsArmed) {
@@ -107,7 +126,7 @@ TEST_F(CellDrag, DoubleClickTimings) {
     ole.duringDrag = nullptr;
     backend.AdvanceTime(400);
     EXPECT_EQ(Typed(), c.typed);
-    EXPECT_EQ(backend.clipboard, u"я");
+    EXPECT_EQ(os.clipboard.text, u"я");
     application.reset();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/BarFixture.h"
 
@@ -17,7 +18,7 @@ class CellInteractions : public BarFixture {
   ui::TStaticText& Text(int k) { return *barState.arrCellText[k]; }
   ui::TPanel& Panel(int k) { return *barState.arrCellPanel[k]; }
   void Press(ui::TControl& control, ui::TMouseButton button) { control.MouseDown(button, 0, 1, 1); }
-  std::u16string Current() const { return fm_Main->tx_x->Caption(); }
+  std::u16string Current() const { return fm_Main->CurrentCharacter(); }
 };
 
 TEST_F(CellInteractions, ARightPressTurnsTheCaseOfOneLetterAndItsHint) {
@@ -63,8 +64,7 @@ TEST_F(CellInteractions, AnEmptyCellDoesNothingButEmptyTheCurrentCharacter) {
     Text(7).DblClick();
   }
   EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
-  EXPECT_FALSE(barState.blnCopiedByDblClick);
-  EXPECT_EQ(backend.clipboardWrites, 0);
+  EXPECT_TRUE(os.clipboard.calls.empty());
 }
 
 // The handler is the cells' alone; a press passed on from anything else, or
@@ -90,9 +90,9 @@ TEST_F(CellInteractions, ADoubleClickCopiesTheCurrentCharacter) {
   Press(Text(kYa), ui::TMouseButton::mbMiddle);
   // The sender does not matter: the first press chose the character.
   Text(2).DblClick();
-  EXPECT_TRUE(barState.blnCopiedByDblClick);
-  EXPECT_EQ(backend.clipboard, u"я");
-  EXPECT_EQ(backend.clipboardWrites, 1);
+  EXPECT_EQ(os.clipboard.text, u"я");
+  EXPECT_EQ(os.clipboard.owner, fm_Main->Handle());
+  EXPECT_EQ(os.clipboard.calls, (std::vector<std::string>{"open", "empty", "set", "close"}));
 }
 
 TEST_F(CellInteractions, TheMarginOfACellActsAsItsCharacter) {
@@ -102,7 +102,7 @@ TEST_F(CellInteractions, TheMarginOfACellActsAsItsCharacter) {
   EXPECT_EQ(Current(), u"я");
   Press(Panel(2), ui::TMouseButton::mbMiddle);
   Panel(2).DblClick();
-  EXPECT_EQ(backend.clipboard, u"б");
+  EXPECT_EQ(os.clipboard.text, u"б");
 }
 
 TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {

@@ -96,11 +96,11 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   EXPECT_EQ(os.hotKeys.begin()->second.window, bar.Handle());
   EXPECT_EQ(os.hotKeys.begin()->second.modifiers, kModWin | kModShift | kModNoRepeat);
   EXPECT_EQ(os.hotKeys.begin()->second.key, u'Q');
-  EXPECT_EQ(barState.hwndTarget, nullptr);
+  EXPECT_EQ(fm_Main->Delivery().Target(), nullptr);
 
   // Pressed in Notepad before any sampling: Notepad is the target all the same.
   PressShortcut();
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
   EXPECT_TRUE(bar.btnNull->Focused());
   EXPECT_EQ(bar.FocusedCell(), 1);
@@ -114,7 +114,7 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   Key(ui::vkReturn);
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
-  EXPECT_EQ(bar.tx_x->Caption(), u"в");
+  EXPECT_EQ(bar.CurrentCharacter(), u"в");
   for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.arrCellText[k]->Enabled()) << k;
 
   // Notepad in front: the cue goes, and comes back where it was with the
@@ -132,13 +132,13 @@ TEST_F(KeyboardUse, ShiftEnterCopiesAndTheNextClickStillTypes) {
   Key(ui::vkEnd);
   os.desktop.log.clear();
   Key(ui::vkReturn, ui::ssShift);
-  EXPECT_EQ(backend.clipboard, u"—");
+  EXPECT_EQ(os.clipboard.text, u"—");
   EXPECT_TRUE(os.desktop.log.empty());
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
 
   // No click was pending: the next one is not taken for a double-click's.
   barState.arrCellText[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
-  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_FALSE(os.desktop.log.empty());
   EXPECT_EQ(os.desktop.log.front(), "WM_CHAR Edit 1073");
@@ -160,15 +160,15 @@ TEST_F(KeyboardUse, TheKeysWorkInTheLyingBarAndLeaveOthersAlone) {
   Key(ui::vkReturn, ui::ssCtrl);
   EXPECT_EQ(bar.FocusedCell(), 4);
   EXPECT_TRUE(os.desktop.log.empty());
-  // Tab and Shift+Tab, and the first key after the cue went brings it back
-  // without moving it.
+  // Tab and Shift+Tab, and the first key after the cue went moves on from
+  // where it was.
   Key(ui::vkTab);
   Key(ui::vkTab, ui::ssShift);
   Key(ui::vkTab, ui::ssShift);
   EXPECT_EQ(bar.FocusedCell(), 3);
   application->DoDeactivate();
   Key(ui::vkRight);
-  EXPECT_EQ(bar.FocusedCell(), 3);
+  EXPECT_EQ(bar.FocusedCell(), 5);
   // Enter without a cue types nothing; Esc still ends the program (the
   // first one's click is absorbed after the space).
   application->DoDeactivate();
@@ -177,6 +177,47 @@ TEST_F(KeyboardUse, TheKeysWorkInTheLyingBarAndLeaveOthersAlone) {
   backend.TypeKey(ui::vkEscape, u'\x1b');
   backend.TypeKey(ui::vkEscape, u'\x1b');
   EXPECT_TRUE(application->Terminated());
+}
+
+// The bar made active again without the shortcut (by the mouse, or by the
+// window manager as Alt+Tab does) shows no cue; the first key acts at once
+// from where the cue was, and the cue shows where it lands.
+TEST_F(KeyboardUse, WhileNoCueShowsTheFirstKeyActsAtOnce) {
+  struct Case {
+    ui::TKey key;
+    ui::TShiftState shift;
+    int to;
+  };
+  const Case cases[] = {
+      {ui::vkHome, 0, 1}, {ui::vkEnd, 0, 36}, {ui::vkRight, 0, 4},
+      {ui::vkDown, 0, 5}, {ui::vkTab, 0, 4},  {ui::vkTab, ui::ssShift, 2},
+  };
+  Tfm_Main& bar = StartBesideNotepad();
+  PressShortcut();
+  for (const Case& c : cases) {
+    Key(ui::vkHome);
+    Key(ui::vkRight);
+    Key(ui::vkRight);
+    ASSERT_EQ(bar.FocusedCell(), 3);
+    application->DoDeactivate();
+    ASSERT_EQ(CuesShown(), 0);
+    Key(c.key, c.shift);
+    EXPECT_EQ(bar.FocusedCell(), c.to) << "key " << c.key;
+    EXPECT_TRUE(CueOn(c.to)) << "key " << c.key;
+    EXPECT_EQ(CuesShown(), 1) << "key " << c.key;
+  }
+
+  // The cue left on в: Home, Right, Right, Enter types в.
+  Key(ui::vkRight);
+  ASSERT_EQ(bar.FocusedCell(), 3);
+  application->DoDeactivate();
+  os.desktop.log.clear();
+  Key(ui::vkHome);
+  Key(ui::vkRight);
+  Key(ui::vkRight);
+  Key(ui::vkReturn);
+  ASSERT_FALSE(os.desktop.log.empty());
+  EXPECT_EQ(os.desktop.log.front(), "WM_CHAR Edit 1074");
 }
 
 TEST_F(KeyboardUse, TheMenuKeyAndShiftF10OpenTheMenuAtTheCell) {

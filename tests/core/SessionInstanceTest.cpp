@@ -50,16 +50,16 @@ TEST_F(SessionInstance, TheRunningBarComesForwardAndTakesUnicodeFromTheCommandLi
   // Text under another tag is not a command line.
   EXPECT_FALSE(bar.WMCopyData(platform::kCommandLineTag + 1, u"quorbel.exe /unicode"));
   EXPECT_EQ(os.desktop.foreground, notepad);
-  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_FALSE(fm_Main->Delivery().TypeIntoEveryWindow());
 
   EXPECT_TRUE(bar.WMCopyData(platform::kCommandLineTag, u"quorbel.exe"));
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   EXPECT_EQ(bar.FocusedCell(), 1);
-  EXPECT_FALSE(barState.blnTypeIntoEveryWindow);
+  EXPECT_FALSE(fm_Main->Delivery().TypeIntoEveryWindow());
 
   EXPECT_TRUE(bar.WMCopyData(platform::kCommandLineTag, u"\"quorbel.exe\" /UNICODE"));
-  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_TRUE(fm_Main->Delivery().TypeIntoEveryWindow());
   // For the run only: nothing is kept.
   EXPECT_TRUE(os.registry.empty());
 }

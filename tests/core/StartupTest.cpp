@@ -16,7 +16,7 @@ TEST_F(BarFixture, BarStateAfterStartUp) {
   EXPECT_TRUE(barState.blnFirstActivation);
   EXPECT_FALSE(barState.blnAboutShown);
   EXPECT_FALSE(barState.blnSuppressClick);
-  EXPECT_FALSE(barState.blnCopiedByDblClick);
+  EXPECT_TRUE(bar.CurrentCharacter().empty());
   EXPECT_EQ(bar.Layout().outer, (ui::TSize{56, 552}));
   EXPECT_EQ(barState.strLanguage, u"en");
   EXPECT_EQ(barState.strHintPhrase, u"drag and drop me... (or keys Alt+0");
@@ -46,7 +46,6 @@ TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
     EXPECT_FALSE(text->Hint().empty()) << "cell " << k;
     EXPECT_NE(text->Handle(), nullptr);
   }
-  EXPECT_FALSE(bar.tx_x->Visible());
   EXPECT_EQ(bar.btnChangeCase->Hint().find(barState.strTitle), std::u16string::npos);
 }
 

@@ -45,7 +45,7 @@ TEST_F(BarFixture, TheModeIsOnOnlyForADwordOfOne) {
     EXPECT_EQ(ReadTypeIntoEveryWindow(os), c.on);
     barState = BarState{};
     Start();
-    EXPECT_EQ(barState.blnTypeIntoEveryWindow, c.on);
+    EXPECT_EQ(fm_Main->Delivery().TypeIntoEveryWindow(), c.on);
     EXPECT_EQ(os.registryWrites, 0);
     application.reset();
   }
@@ -92,7 +92,7 @@ TEST_F(BarFixture, TheSwitchTurnsTheModeOnForTheRunAndStoresNothing) {
   os.registry[kValuePath] = {platform::kRegDword, {0, 0, 0, 0}};
   os.commandLine = u"quorbel.exe /unicode";
   Start();
-  EXPECT_TRUE(barState.blnTypeIntoEveryWindow);
+  EXPECT_TRUE(fm_Main->Delivery().TypeIntoEveryWindow());
   EXPECT_EQ(os.registryWrites, 0);
   EXPECT_EQ(os.registry.at(kValuePath).data, (Bytes{0, 0, 0, 0}));
 }

@@ -21,14 +21,17 @@ class Insertion : public BarFixture {
     os.desktop.bar = bar.Handle();
     os.desktop.foreground = target;
     bar.timGetAATimer(&bar);
-    bar.tx_x->SetCaption(u"я");
     return bar;
+  }
+  // The bar's delivery types the text, as a click's does.
+  void Type(std::u16string_view text = u"я") {
+    fm_Main->Delivery().InsertIntoTarget(text, fm_Main->Handle());
   }
   // A click on cell я with the pointer at an offset from its corner, fired
   // after the timer's 200 ms.
   void ClickYa(int dx = 3, int dy = 3) {
     barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
-    os.desktop.cursor = {barState.intClickX + dx, barState.intClickY + dy};
+    os.desktop.cursor = {fm_Main->ClickCorner().X + dx, fm_Main->ClickCorner().Y + dy};
     backend.AdvanceTime(200);
   }
 };
@@ -36,18 +39,18 @@ class Insertion : public BarFixture {
 TEST_F(Insertion, TheTargetIsTheLastForegroundWindowNotOfTheProgramItself) {
   const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
   Tfm_Main& bar = StartWithTarget(notepad);
-  EXPECT_EQ(barState.hwndTarget, notepad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   // No foreground window at all, as while the activation passes to the bar,
   // keeps the target too.
   for (const HWND own : {bar.Handle(), application->Handle(), HWND{}}) {
     os.desktop.foreground = own;
     backend.AdvanceTime(400);
-    EXPECT_EQ(barState.hwndTarget, notepad);
+    EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   }
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   os.desktop.foreground = wordpad;
   backend.AdvanceTime(400);
-  EXPECT_EQ(barState.hwndTarget, wordpad);
+  EXPECT_EQ(fm_Main->Delivery().Target(), wordpad);
 }
 
 TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
@@ -90,8 +93,8 @@ TEST_F(Insertion, TheTargetsClassDecidesHowTheCharacterGoesIn) {
     const HWND target = os.desktop.Add(c.className, u"Document");
     if (c.withEdit) os.desktop.Add(u"Edit", u"", target);
     StartWithTarget(target);
-    barState.blnWordTakesAltCodes = c.wordTakesAltCodes;
-    fm_Main->InsertIntoTarget();
+    fm_Main->Delivery().SetWordTakesAltCodes(c.wordTakesAltCodes);
+    Type();
     EXPECT_EQ(os.desktop.log, c.log);
     EXPECT_EQ(os.desktop.keys.size(), c.keys);
     application.reset();
@@ -102,14 +105,13 @@ TEST_F(Insertion, AHungNotepadTakesNoMoreThanTheFirstUnitAndTheBarGoesOn) {
   const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
   const HWND edit = os.desktop.Add(u"Edit", u"", notepad);
   StartWithTarget(notepad);
-  fm_Main->tx_x->SetCaption(u"\U0001F600");
-  fm_Main->InsertIntoTarget();
+  Type(u"\U0001F600");
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357", "WM_CHAR Edit 56832",
                                  "SetForegroundWindow Notepad", "SetFocus Notepad", kTopmost}));
 
   os.desktop.log.clear();
   os.desktop.hung = {edit};
-  fm_Main->InsertIntoTarget();
+  Type(u"\U0001F600");
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 55357 given up", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", kTopmost}));
 }
@@ -117,7 +119,7 @@ TEST_F(Insertion, AHungNotepadTakesNoMoreThanTheFirstUnitAndTheBarGoesOn) {
 TEST_F(Insertion, WithoutALiveTargetTheBarComesForward) {
   const Log barForward = {"SetForegroundWindow bar", "SetFocus bar", kTopmost};
   StartWithTarget(nullptr);
-  fm_Main->InsertIntoTarget();
+  Type();
   EXPECT_EQ(os.desktop.log, barForward);
 
   // Closed since it was sampled, or only findable by a caption cut at 254
@@ -128,7 +130,7 @@ TEST_F(Insertion, WithoutALiveTargetTheBarComesForward) {
     os.desktop.foreground = window;
     fm_Main->timGetAATimer(fm_Main);
     if (caption == u"closed") os.desktop.Remove(window);
-    fm_Main->InsertIntoTarget();
+    Type();
     EXPECT_EQ(os.desktop.log, barForward);
     EXPECT_TRUE(os.desktop.keys.empty());
   }
@@ -140,10 +142,10 @@ TEST_F(Insertion, TheLookupDecidesWhichOfTwoLikeWindowsGetsTheCharacter) {
   const HWND second = os.desktop.Add(u"NOTEPAD", u"UNTITLED - NOTEPAD");
   const HWND secondEdit = os.desktop.Add(u"Edit", u"", second);
   StartWithTarget(second);
-  fm_Main->InsertIntoTarget();
-  EXPECT_NE(barState.hwndEditChild, secondEdit);
+  Type();
+  EXPECT_NE(fm_Main->Delivery().EditChild(), secondEdit);
   EXPECT_EQ(os.desktop.log.front(), "WM_CHAR Edit 1103");
-  EXPECT_EQ(barState.hwndTarget, second);
+  EXPECT_EQ(fm_Main->Delivery().Target(), second);
 }
 
 TEST_F(Insertion, TheEditChildIsTheFirstVisibleEditLikeOneOrElseTheLast) {
@@ -170,12 +172,11 @@ TEST_F(Insertion, TheEditChildIsTheFirstVisibleEditLikeOneOrElseTheLast) {
       handles.push_back(os.desktop.Add(child.className, u"", parent, child.visible));
       parent = handles.front();
     }
-    barState.hwndEditChild = nullptr;
-    barState.hwndTarget = notepad;
     if (fm_Main == nullptr) Start();
-    fm_Main->tx_x->SetCaption(u"я");
-    fm_Main->InsertIntoTarget();
-    EXPECT_EQ(barState.hwndEditChild,
+    os.desktop.foreground = notepad;
+    fm_Main->timGetAATimer(fm_Main);
+    Type();
+    EXPECT_EQ(fm_Main->Delivery().EditChild(),
               c.chosen < 0 ? nullptr : handles[static_cast<std::size_t>(c.chosen)]);
     EXPECT_EQ(os.desktop.log.front() == "SetForegroundWindow Notepad", c.chosen < 0);
   }
@@ -184,8 +185,7 @@ TEST_F(Insertion, TheEditChildIsTheFirstVisibleEditLikeOneOrElseTheLast) {
 TEST_F(Insertion, TwoUnitsAreTypedAsTwoCodesAndLongerTextsAsTheFirstUnit) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
-  fm_Main->tx_x->SetCaption(u"\U0001F600");
-  fm_Main->InsertIntoTarget();
+  Type(u"\U0001F600");
   // 0 + 55357 and 0 + 56832: six digits each.
   ASSERT_EQ(os.desktop.keys.size(), 28u);
   EXPECT_EQ(os.desktop.keys[1].key.wVk, 0x60);
@@ -194,8 +194,7 @@ TEST_F(Insertion, TwoUnitsAreTypedAsTwoCodesAndLongerTextsAsTheFirstUnit) {
   EXPECT_EQ(os.desktop.keys[19].key.wVk, 0x66);
 
   os.desktop.keys.clear();
-  fm_Main->tx_x->SetCaption(u"абв");
-  fm_Main->InsertIntoTarget();
+  Type(u"абв");
   EXPECT_EQ(os.desktop.keys.size(), 12u);
 }
 
@@ -212,7 +211,7 @@ TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
     os.desktop.focusDelay = c.focusDelay;
     const int roundsBefore = backend.messageRounds;
     const std::uint64_t before = backend.Now();
-    fm_Main->InsertIntoTarget();
+    Type();
     ASSERT_EQ(os.desktop.keys.size(), 12u);
     if (c.focusDelay > 0) {
       EXPECT_GE(os.desktop.keys.front().messageRoundsBefore, roundsBefore + c.focusDelay);
@@ -220,7 +219,7 @@ TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
     // The sampling timer runs meanwhile, and the target stays the target.
     EXPECT_EQ(backend.Now() - before >= 500, c.waitsItOut) << backend.Now() - before;
     EXPECT_LT(backend.Now() - before, 550u);
-    EXPECT_EQ(barState.hwndTarget, wordpad);
+    EXPECT_EQ(fm_Main->Delivery().Target(), wordpad);
   }
 }
 
@@ -268,7 +267,7 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
     backend.duringMessages = nullptr;
     EXPECT_TRUE(pressed);
     EXPECT_EQ(typedCodes(), c.codes);
-    EXPECT_EQ(fm_Main->tx_x->Caption(), c.character);
+    EXPECT_EQ(fm_Main->CurrentCharacter(), c.character);
     EXPECT_EQ(ole.drags.size(), drags + 1);
     EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
     fm_Main->timSendKeys->SetEnabled(false);
@@ -297,19 +296,18 @@ TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
     EXPECT_TRUE(barState.arrCellText[1]->Enabled());
   }
   EXPECT_FALSE(cellsEnabledWhileTyping);
-  EXPECT_EQ(barState.intClickX, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+  EXPECT_EQ(fm_Main->ClickCorner().X, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
 }
 
 TEST_F(Insertion, ADoubleClickCopiesAndTheNextFiringTypesNothing) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
   barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
-  os.desktop.cursor = {barState.intClickX + 3, barState.intClickY + 3};
+  os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   barState.arrCellText[kYa]->DblClick();
   backend.AdvanceTime(200);
   EXPECT_TRUE(os.desktop.keys.empty());
-  EXPECT_FALSE(barState.blnCopiedByDblClick);
-  EXPECT_EQ(backend.clipboard, u"я");
+  EXPECT_EQ(os.clipboard.text, u"я");
   // The next click types again.
   ClickYa();
   EXPECT_EQ(os.desktop.keys.size(), 12u);
@@ -347,7 +345,7 @@ class UnicodeInsertion : public Insertion {
  protected:
   Tfm_Main& StartTypingIntoEveryWindow(HWND target) {
     Tfm_Main& bar = StartWithTarget(target);
-    barState.blnTypeIntoEveryWindow = true;
+    bar.Delivery().SetTypeIntoEveryWindow(true);
     return bar;
   }
 };
@@ -389,8 +387,8 @@ TEST_F(UnicodeInsertion, WindowsThatOnlyCameForwardGetUnicodeKeysTheOthersAsBefo
     const HWND target = os.desktop.Add(c.className, u"Document");
     if (c.withEdit) os.desktop.Add(u"Edit", u"", target);
     StartTypingIntoEveryWindow(target);
-    barState.blnWordTakesAltCodes = c.wordTakesAltCodes;
-    fm_Main->InsertIntoTarget();
+    fm_Main->Delivery().SetWordTakesAltCodes(c.wordTakesAltCodes);
+    Type();
     EXPECT_EQ(os.desktop.log, c.log);
     switch (c.typed) {
       case Typed::Nothing:
@@ -427,8 +425,7 @@ TEST_F(UnicodeInsertion, EachCharacterGoesInOneSendInputCallAPressAndAReleasePer
   for (const Case& c : cases) {
     os.desktop.keys.clear();
     os.desktop.sendInputCalls = 0;
-    fm_Main->tx_x->SetCaption(c.text);
-    fm_Main->InsertIntoTarget();
+    Type(c.text);
     EXPECT_EQ(UnicodeKeysOf(os.desktop.keys), c.keys);
     EXPECT_EQ(os.desktop.sendInputCalls, c.keys.empty() ? 0 : 1);
   }
@@ -438,18 +435,19 @@ TEST_F(UnicodeInsertion, TheKeysWaitForTheFocusAndKeepTheCharacterOfThePressThat
   const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab - Chromium");
   StartTypingIntoEveryWindow(browser);
   os.desktop.focusDelay = 3;
-  // The current character changes during the wait; the keys still carry
-  // the one that was clicked.
+  // The caller's text changes during the wait; the keys still carry the
+  // text as it was handed over.
+  std::u16string text = u"я";
   ui::TTimer change(fm_Main);
   change.SetInterval(10);
   bool changed = false;
   change.OnTimer = [&](ui::TObject*) {
     change.SetEnabled(false);
     changed = true;
-    fm_Main->tx_x->SetCaption(u"«");
+    text[0] = u'«';
   };
   const int roundsBefore = backend.messageRounds;
-  fm_Main->InsertIntoTarget();
+  Type(text);
   ASSERT_EQ(os.desktop.keys.size(), 2u);
   EXPECT_TRUE(changed);
   EXPECT_EQ(os.desktop.keys.front().key.wScan, 0x044F);
@@ -459,11 +457,10 @@ TEST_F(UnicodeInsertion, TheKeysWaitForTheFocusAndKeepTheCharacterOfThePressThat
   os.desktop.keys.clear();
   os.desktop.focusDelay = -1;
   const std::uint64_t before = backend.Now();
-  fm_Main->tx_x->SetCaption(u"я");
-  fm_Main->InsertIntoTarget();
+  Type(u"я");
   EXPECT_EQ(os.desktop.keys.size(), 2u);
   EXPECT_GE(backend.Now() - before, 500u);
-  EXPECT_EQ(barState.hwndTarget, browser);
+  EXPECT_EQ(fm_Main->Delivery().Target(), browser);
 }
 
 }  // namespace

@@ -44,19 +44,19 @@ class WordVersionProbe : public headless::BarFixture {
 // only the work handed to the thread asks it.
 TEST_F(WordVersionProbe, AnAnswerBeforeTheDeadlineDecides) {
   StartToTheBar();
-  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes());
   EXPECT_TRUE(os.backgroundWork.empty());
   backend.AdvanceTime(1);
   EXPECT_EQ(os.backgroundWork.size(), 1u);
   backend.AdvanceTime(TWordVersionProbe::kDeadline - TWordVersionProbe::kLookInterval);
   EXPECT_TRUE(os.automation.calls.empty());
-  EXPECT_TRUE(barState.blnWordTakesAltCodes) << "Alt codes while the answer is awaited";
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes()) << "Alt codes while the answer is awaited";
 
   WorkerAnswers();
   EXPECT_EQ(os.automation.calls,
             (Calls{"create Word.Application", "version 3", "Quit 1", "release"}));
   backend.AdvanceTime(TWordVersionProbe::kLookInterval);
-  EXPECT_FALSE(barState.blnWordTakesAltCodes);
+  EXPECT_FALSE(fm_Main->Delivery().WordTakesAltCodes());
   EXPECT_EQ(os.backgroundWork.size(), 1u) << "asked once";
 }
 
@@ -75,10 +75,10 @@ TEST_F(WordVersionProbe, TheServerWaitsUntilTheAboutWindowOfTheStartHasClosed) {
 TEST_F(WordVersionProbe, AnAnswerAfterTheDeadlineOrNoneLeavesAltCodesOn) {
   StartToTheBar();
   backend.AdvanceTime(1 + TWordVersionProbe::kDeadline);
-  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes());
   WorkerAnswers();
   backend.AdvanceTime(10 * TWordVersionProbe::kLookInterval);
-  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes());
 }
 
 TEST_F(WordVersionProbe, AnAnswerThatIsNoNumberLeavesAltCodesOn) {
@@ -87,14 +87,14 @@ TEST_F(WordVersionProbe, AnAnswerThatIsNoNumberLeavesAltCodesOn) {
   backend.AdvanceTime(1);
   WorkerAnswers();
   backend.AdvanceTime(TWordVersionProbe::kLookInterval);
-  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes());
 }
 
 TEST_F(WordVersionProbe, NoThreadLeavesAltCodesOn) {
   os.backgroundStartFails = true;
   StartToTheBar();
   backend.AdvanceTime(TWordVersionProbe::kDeadline);
-  EXPECT_TRUE(barState.blnWordTakesAltCodes);
+  EXPECT_TRUE(fm_Main->Delivery().WordTakesAltCodes());
   EXPECT_TRUE(os.automation.calls.empty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(WordVersionProbe, NoServerIsAskedWhenTheRegistryNamesTheVersion) {
   os.SetClassesText(u"Word.Application.8\\CLSID", kWordClass);
   os.SetClassesText(u"Word.Application\\CurVer", u"Word.Application.8");
   StartToTheBar();
-  EXPECT_FALSE(barState.blnWordTakesAltCodes);
+  EXPECT_FALSE(fm_Main->Delivery().WordTakesAltCodes());
   backend.AdvanceTime(TWordVersionProbe::kDeadline);
   EXPECT_TRUE(os.backgroundWork.empty());
   EXPECT_TRUE(os.automation.calls.empty());

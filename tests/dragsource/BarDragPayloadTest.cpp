@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "dragsource/DragAppInterface.h"
+#include "dragsource/BarDragPayload.h"
 #include "dragsource/DragTestSupport.h"
 #include "support/BarFixture.h"
 
@@ -16,17 +18,22 @@ using dragtest::Request;
 constexpr com::DWORD kThumbnail = 2;
 constexpr com::DWORD kStream = 4;
 
-class BarDragPayload : public headless::BarFixture {
+class DragPayload : public headless::BarFixture {
  protected:
   void TearDown() override {
     dragtest::ExpectNoBlockTrouble(ole);
     BarFixture::TearDown();
   }
 
-  // The bytes GetData serves for `format` while tx_x holds `text`.
-  std::vector<std::uint8_t> Served(com::IDataObject& data, Tfm_Main& bar, std::u16string text,
+  // The current character as the payload asks for it: `current`, read at
+  // the moment of each request.
+  std::function<std::u16string()> Current() {
+    return [this] { return current; };
+  }
+  // The bytes GetData serves for `format` while the current character is `text`.
+  std::vector<std::uint8_t> Served(com::IDataObject& data, std::u16string text,
                                    com::CLIPFORMAT format) {
-    bar.tx_x->SetCaption(std::move(text));
+    current = std::move(text);
     com::FORMATETC request = Request(format);
     com::STGMEDIUM medium{};
     EXPECT_EQ(data.GetData(&request, &medium), com::S_OK);
@@ -34,9 +41,10 @@ class BarDragPayload : public headless::BarFixture {
   }
 
   headless::SimOleSystem ole;
+  std::u16string current;
 };
 
-TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
+TEST_F(DragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
   struct Case {
     int codePage;
     std::u16string text;
@@ -75,30 +83,29 @@ TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
       {1251, u"", com::CF_UNICODETEXT, Bytes({0x00, 0x00})},
   };
   Tfm_Main& bar = Start();
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  BarDragPayload hook(bar, Current(), ole);
   ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
   for (const Case& c : cases) {
     ole.codePage = c.codePage;
-    EXPECT_EQ(Served(*data, bar, c.text, c.format), c.bytes)
+    EXPECT_EQ(Served(*data, c.text, c.format), c.bytes)
         << "code page " << c.codePage << ", format " << c.format << ", text of " << c.text.size()
         << " units, first " << (c.text.empty() ? 0 : int{c.text[0]});
   }
 }
 
-TEST_F(BarDragPayload, ReadsTheCharacterAfreshForEveryRequest) {
+TEST_F(DragPayload, ReadsTheCharacterAfreshForEveryRequest) {
   Tfm_Main& bar = Start();
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  BarDragPayload hook(bar, Current(), ole);
   ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
-  EXPECT_EQ(Served(*data, bar, u"а", com::CF_UNICODETEXT), Bytes({0x30, 0x04, 0x00, 0x00}));
-  EXPECT_EQ(Served(*data, bar, u"я", com::CF_UNICODETEXT), Bytes({0x4F, 0x04, 0x00, 0x00}));
-  EXPECT_EQ(Served(*data, bar, u"ab", com::CF_UNICODETEXT),
-            Bytes({0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(Served(*data, u"а", com::CF_UNICODETEXT), Bytes({0x30, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(Served(*data, u"я", com::CF_UNICODETEXT), Bytes({0x4F, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(Served(*data, u"ab", com::CF_UNICODETEXT), Bytes({0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
 }
 
-TEST_F(BarDragPayload, ChecksTheAspectFormatAndMedium) {
+TEST_F(DragPayload, ChecksTheAspectFormatAndMedium) {
   Tfm_Main& bar = Start();
-  bar.tx_x->SetCaption(u"а");
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  current = u"а";
+  BarDragPayload hook(bar, Current(), ole);
   ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
 
   com::FORMATETC thumbnail = Request(com::CF_TEXT, kThumbnail);
@@ -120,10 +127,10 @@ TEST_F(BarDragPayload, ChecksTheAspectFormatAndMedium) {
   EXPECT_EQ(dragtest::TakeBlock(ole, medium), Bytes({0x30, 0x04, 0x00, 0x00}));
 }
 
-TEST_F(BarDragPayload, AFailedAllocationAnswersNoData) {
+TEST_F(DragPayload, AFailedAllocationAnswersNoData) {
   Tfm_Main& bar = Start();
-  bar.tx_x->SetCaption(u"а");
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  current = u"а";
+  BarDragPayload hook(bar, Current(), ole);
   ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
   ole.failAllocations = true;
   com::FORMATETC request = Request(com::CF_UNICODETEXT);
@@ -135,10 +142,10 @@ TEST_F(BarDragPayload, AFailedAllocationAnswersNoData) {
 
 // The drag of the bar: copy or move allowed, the default enumeration and
 // drag control, the character served to a target that asks for it.
-TEST_F(BarDragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
+TEST_F(DragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
   Tfm_Main& bar = Start();
-  bar.tx_x->SetCaption(u"я");
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  current = u"я";
+  BarDragPayload hook(bar, Current(), ole);
   ole.dropTarget.enumerate = true;
   ole.dropTarget.requests = {Request(com::CF_TEXT), Request(com::CF_UNICODETEXT)};
   com::DWORD effect = 0;
@@ -157,13 +164,12 @@ TEST_F(BarDragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
   EXPECT_EQ(drag.received[1].bytes, Bytes({0x4F, 0x04, 0x00, 0x00}));
   EXPECT_EQ(drag.dataObjectReferences, 1u);
   EXPECT_EQ(drag.dropSourceReferences, 1u);
-  EXPECT_EQ(bar.tx_x->Caption(), u"я");
 }
 
 // A drop target keeps the data object and an enumerator after the drop and
 // calls them once the program has destroyed its bar, and the bar's hook
 // with it: they answer an error and read nothing of the bar.
-TEST_F(BarDragPayload, ObjectsKeptPastTheBarAnswerUnexpected) {
+TEST_F(DragPayload, ObjectsKeptPastTheBarAnswerUnexpected) {
   constexpr int kYa = 33;
   Start();
   // The bar's own OLE system, not the fixture's second one.

@@ -43,29 +43,13 @@ class HeadlessWindowPeer : public ui::IWindowPeer {
     return {origin.X + p.X, origin.Y + p.Y};
   }
 
-  // An edit box keeps its selection and copies it to the clipboard; a memo
-  // answers for its lines.
+  // A memo answers for its lines.
   std::intptr_t Perform(std::uint32_t message, std::uintptr_t wParam,
-                        std::intptr_t lParam) override {
+                        std::intptr_t /*lParam*/) override {
     if (control_.Kind() == ui::TControlKind::Memo) {
       const int charWidth = backend_.MeasureText(control_.Font(), u"x").cx;
       const int charsPerLine = charWidth > 0 ? control_.Width() / charWidth : 1;
       return AnswerMemoMessage(WrapMemoText(control_.Text(), charsPerLine), message, wParam);
-    }
-    HeadlessWindow* window = backend_.Window(handle_);
-    if (control_.Kind() != ui::TControlKind::Edit || window == nullptr) return 0;
-    if (message == ui::emSetSel) {
-      window->selectionStart = static_cast<int>(wParam);
-      window->selectionEnd = static_cast<int>(lParam);
-    } else if (message == ui::wmCopy) {
-      const std::u16string& text = control_.Text();
-      const auto length = static_cast<int>(text.size());
-      const int end = window->selectionEnd < 0 ? length : std::min(window->selectionEnd, length);
-      const int start = std::min(window->selectionStart, end);
-      if (start == end) return 0;
-      backend_.clipboard =
-          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-      ++backend_.clipboardWrites;
     }
     return 0;
   }

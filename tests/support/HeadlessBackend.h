@@ -26,9 +26,6 @@ struct HeadlessWindow {
   // What ShowWindow and Minimize did to the window.
   bool shown = false;
   bool minimized = false;
-  // An edit box's selection; an end of -1 runs to the end of the text.
-  int selectionStart = 0;
-  int selectionEnd = 0;
   // Disabled while another window is shown modally.
   bool disabledByModal = false;
   // How often the control's bounds changed once its window existed.
@@ -133,10 +130,6 @@ class HeadlessBackend : public ui::IBackend {
 
   // Every title the application's window was given, in order.
   std::vector<std::u16string> titles;
-
-  // What WM_COPY put on the clipboard; empty until something was copied.
-  std::u16string clipboard;
-  int clipboardWrites = 0;
 
   // The window behind a handle; null when there is none (any more).
   HeadlessWindow* Window(HWND handle);

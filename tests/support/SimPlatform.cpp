@@ -113,6 +113,37 @@ bool SimPlatform::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int 
   return true;
 }
 
+bool SimPlatform::OpenClipboard(HWND owner) {
+  ++clipboard.openTries;
+  if (clipboard.open || backend_.Now() < clipboard.heldUntil) return false;
+  clipboard.open = true;
+  clipboard.calls.emplace_back("open");
+  pendingOwner_ = owner;
+  return true;
+}
+
+bool SimPlatform::EmptyClipboard() {
+  if (!clipboard.open) return false;
+  clipboard.text.clear();
+  clipboard.owner = pendingOwner_;
+  clipboard.calls.emplace_back("empty");
+  return true;
+}
+
+bool SimPlatform::SetClipboardUnicodeText(std::u16string_view text) {
+  if (!clipboard.open || clipboard.setFails) return false;
+  clipboard.text.assign(text);
+  clipboard.calls.emplace_back("set");
+  return true;
+}
+
+bool SimPlatform::CloseClipboard() {
+  if (!clipboard.open) return false;
+  clipboard.open = false;
+  clipboard.calls.emplace_back("close");
+  return true;
+}
+
 std::uint32_t SimPlatform::SendInput(std::uint32_t count, platform::Input* inputs, int size) {
   const int call = ++desktop.sendInputCalls;
   for (std::uint32_t i = 0; i < count; ++i) {

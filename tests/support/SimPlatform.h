@@ -29,6 +29,20 @@ struct ShowCall {
   int command;
 };
 
+// The clipboard as other programs see it: the text it holds as
+// CF_UNICODETEXT, whether it is open, and the calls made on it. Another
+// program holds it open until `heldUntil` on the headless backend's clock;
+// setting the text fails while `setFails`.
+struct SimClipboard {
+  std::u16string text;
+  HWND owner = nullptr;
+  bool open = false;
+  std::uint64_t heldUntil = 0;
+  bool setFails = false;
+  int openTries = 0;
+  std::vector<std::string> calls;
+};
+
 struct StyleWrite {
   HWND window;
   int index;
@@ -124,6 +138,11 @@ class SimPlatform : public platform::IPlatform {
   HWND GetThreadFocusWindow(HWND window) override;
   bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                     std::uint32_t flags) override;
+  SimClipboard clipboard;
+  bool OpenClipboard(HWND owner) override;
+  bool EmptyClipboard() override;
+  bool SetClipboardUnicodeText(std::u16string_view text) override;
+  bool CloseClipboard() override;
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
   std::optional<platform::RegistryValue> RegQueryValueExW(std::u16string_view subKey,
@@ -173,6 +192,8 @@ class SimPlatform : public platform::IPlatform {
 
  private:
   HeadlessBackend& backend_;
+  // The window the clipboard was opened for, its owner once emptied.
+  HWND pendingOwner_ = nullptr;
   // The round from which the window last brought forward has the focus.
   int focusRound_ = 0;
 };

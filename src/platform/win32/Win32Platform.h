@@ -40,6 +40,10 @@ class Win32Platform : public IPlatform {
   HWND GetThreadFocusWindow(HWND window) override;
   bool SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                     std::uint32_t flags) override;
+  bool OpenClipboard(HWND owner) override;
+  bool EmptyClipboard() override;
+  bool SetClipboardUnicodeText(std::u16string_view text) override;
+  bool CloseClipboard() override;
   std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
   std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,

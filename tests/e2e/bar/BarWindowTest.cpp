@@ -51,7 +51,6 @@ struct BarWindows {
   std::array<const inspect::ChildWindow*, kCells + 1> text{};
   std::vector<const inspect::ChildWindow*> glyphButtons;  // owner-drawn buttons
   const inspect::ChildWindow* nullButton = nullptr;
-  const inspect::ChildWindow* edit = nullptr;
 };
 
 bool IsStatic(const inspect::ChildWindow& w) {
@@ -67,8 +66,6 @@ BarWindows Sort(const inspect::WindowSnapshot& bar) {
       } else {
         out.nullButton = &w;
       }
-    } else if (w.parent == bar.hwnd && _wcsicmp(w.className.c_str(), L"Edit") == 0) {
-      out.edit = &w;
     } else if (IsStatic(w) && w.parent != bar.hwnd && w.text.size() == 1) {
       const std::size_t index = kEdition.find(w.text[0]);
       if (index == std::wstring_view::npos) continue;
@@ -184,8 +181,6 @@ TEST_P(BarLayout, ChildrenSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(vertical ? null.left : null.top, p.breadth + 10) << "btnNull lies outside the bar";
   EXPECT_EQ(null.width, 18);
   EXPECT_EQ(null.height, 18);
-  ASSERT_NE(w.edit, nullptr);
-  EXPECT_FALSE(w.edit->visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPreset, BarLayout,

@@ -1,7 +1,7 @@
 // The bar without the mouse, with Wine's own Notepad: Win+Shift+Q pressed in
 // Notepad brings the bar forward with a focus cue on its first cell, Right
-// Right Enter types в into Notepad, and Shift+Enter copies a cell's
-// character instead.
+// Right Enter types в into Notepad, the keys act at once on a bar made
+// active otherwise, and Shift+Enter copies a cell's character instead.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,30 @@ TEST_F(KeyboardUse, RightRightEnterTypesVeIntoNotepad) {
                         kReactionTimeout, "в in Notepad, and Notepad in front"))
       << "Notepad holds \"" << ToUtf8(Typed()) << "\"";
   EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+// Made active by the window manager, as Alt+Tab does, the bar shows no cue:
+// the first key acts at once from where the cue was left and shows it.
+TEST_F(KeyboardUse, AfterAnActivationHomeRightRightEnterTypesVe) {
+  ASSERT_TRUE(PressShortcutAndTakeKeys());
+  ASSERT_TRUE(x::Key(L"Right"));
+  ASSERT_TRUE(x::Key(L"Right"));
+  ASSERT_TRUE(PollUntil([&] { return CueOn(2); }, kReactionTimeout, "the cue on в"));
+  ASSERT_TRUE(x::Activate(editor_));
+  ASSERT_TRUE(PollUntil([&] { return !CueOn(2); }, kReactionTimeout, "the cue gone"));
+
+  ASSERT_TRUE(x::Activate(bar_));
+  ASSERT_TRUE(PollUntil([&] { return GetForegroundWindow() == bar_; }, kReactionTimeout,
+                        "the bar in front"));
+  ASSERT_TRUE(x::Key(L"Home"));
+  EXPECT_TRUE(PollUntil([&] { return CueOn(0) && !CueOn(2); }, kReactionTimeout,
+                        "the cue on the first cell alone"));
+  ASSERT_TRUE(x::Key(L"Right"));
+  ASSERT_TRUE(x::Key(L"Right"));
+  ASSERT_TRUE(x::Key(L"Return"));
+  EXPECT_TRUE(PollUntil([&] { return Typed() == L"в" && GetForegroundWindow() == editor_; },
+                        kReactionTimeout, "в in Notepad, and Notepad in front"))
+      << "Notepad holds \"" << ToUtf8(Typed()) << "\"";
 }
 
 TEST_F(KeyboardUse, ShiftEnterCopiesTheCharacterAndTypesNothing) {

@@ -1,18 +1,21 @@
 // A click on a cell types the character into Wine's own Notepad, the window
 // the user came from, and gives Notepad back the front with the bar still on
 // top of it. A press that leaves its cell before the click is due, and a
-// double-click, type nothing: a plain click after each then types one я.
+// double-click, type nothing: a plain click after each then types one я. A
+// double-click's copy gives up on a clipboard another program holds open.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "SpyLog.h"
 #include "XInput.h"
 
 namespace {
@@ -20,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
+namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
 
 using Clock = std::chrono::steady_clock;
@@ -142,6 +146,42 @@ TEST_F(NotepadTarget, ADoubleClickCopiesTheCharacterAndTypesNothing) {
   EXPECT_NE(GetForegroundWindow(), editor_);
   ASSERT_TRUE(ClickYa());
   EXPECT_EQ(Typed(), L"я");
+}
+
+// Another program keeps the clipboard open: the double-click's copy gives
+// up within its half-second wait, puts nothing there even once the
+// clipboard is free again, and types nothing; the bar goes on, a click
+// still types and the next double-click copies.
+TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
+  ASSERT_TRUE(SetClipboardText(L"-"));
+  LaunchedProcess holder(NextToThisProgram(L"clipboard_holder.exe"));
+  ASSERT_TRUE(holder.Started()) << holder.StartError();
+  HWND holderWindow = nullptr;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        holderWindow = FindWindowW(spy::kClipboardHolderClass, nullptr);
+        return holderWindow != nullptr && GetOpenClipboardWindow() == holderWindow;
+      },
+      kReactionTimeout, "the clipboard held open by the holder"));
+
+  ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
+  const Clock::time_point clicked = Clock::now();
+  // Well past the copy's wait, the clipboard is let go of.
+  ASSERT_TRUE(PollUntil([&] { return Clock::now() >= clicked + 1500ms; }, kReactionTimeout,
+                        "the copy's wait to pass"));
+  EXPECT_EQ(Typed(), L"");
+  ASSERT_TRUE(PostMessageW(holderWindow, WM_CLOSE, 0, 0));
+  ASSERT_EQ(holder.WaitForExit(kReactionTimeout), std::optional<DWORD>{0});
+  ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
+  EXPECT_EQ(ClipboardText(), L"-");
+
+  ASSERT_TRUE(ClickYa());
+  EXPECT_EQ(Typed(), L"я");
+  ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
+  ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
+  EXPECT_TRUE(
+      PollUntil([] { return ClipboardText() == L"я"; }, kReactionTimeout, "я on the clipboard"))
+      << "it holds " << ToUtf8(ClipboardText());
 }
 
 }  // namespace

@@ -49,4 +49,8 @@ inline constexpr char kDragEnterLine[] = "DragEnter";
 inline constexpr char kDragLeaveLine[] = "DragLeave";
 inline constexpr char kDropLine[] = "Drop";
 
+// The clipboard holder's window class: the window keeps the clipboard open
+// from its start until it is closed.
+inline constexpr wchar_t kClipboardHolderClass[] = L"QuorbelClipboardHolder";
+
 }  // namespace quorbel::e2e::spy
