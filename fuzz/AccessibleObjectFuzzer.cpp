@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "FuzzCheck.h"
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "support/FakeAccessibleTree.h"
 #include "support/SimAccessibility.h"
 

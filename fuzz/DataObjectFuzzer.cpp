@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "dragsource/TextMedium.h"
 #include "support/SimCodePage.h"
 #include "support/SimOleSystem.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "support/SimOleSystem.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "accessible/AccTypes.h"
+#include "base/AccessibilityTypes.h"
 #include "ui/Types.h"
 
 class TAccessibleTree {

@@ -1,6 +1,6 @@
 #include "bar/BarAccessibility.h"
 
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "bar/CellFocusOrder.h"
 #include "bar/QuorbelMain.h"
 #include "core/AccessibleTexts.h"

@@ -2,7 +2,7 @@
 // character, the text of its control tx_x.
 #pragma once
 
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 
 class Tfm_Main;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "support/FakeAccessibleTree.h"
 #include "support/SimAccessibility.h"
 

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
 #include "dragsource/FailingNew.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 

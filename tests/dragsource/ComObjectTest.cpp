@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "base/ComObject.h"
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
-#include "dragsource/KxMonOLE.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 

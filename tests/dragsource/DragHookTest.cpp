@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 

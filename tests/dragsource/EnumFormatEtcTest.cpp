@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "dragsource/ComTypes.h"
-#include "dragsource/KxDragSource.h"
+#include "base/ComTypes.h"
+#include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/FunctionLookup.h"
+#include "base/win32/FunctionLookup.h"
 
 namespace platform::win32 {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/win32/DpiFunctions.h"
 
-#include "platform/win32/FunctionLookup.h"
+#include "base/win32/FunctionLookup.h"
 #include "ui/Density.h"
 
 namespace ui::win32 {

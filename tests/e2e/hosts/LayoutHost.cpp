@@ -19,10 +19,10 @@
 #include <string>
 
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Shell.h"

@@ -1,10 +1,10 @@
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/SessionInstance.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "ui/TTimer.h"
 
 namespace {

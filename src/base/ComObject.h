@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 #include "ui/TForm.h"
 
 // Answers IUnknown. The count is 0 after construction: the creator's first

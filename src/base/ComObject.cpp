@@ -1,4 +1,4 @@
-#include "dragsource/KxMonOLE.h"
+#include "base/ComObject.h"
 
 com::HRESULT TKxInterfacedObject::QueryInterface(const com::IID& iid, void** object) {
   if (object == nullptr) return com::E_POINTER;

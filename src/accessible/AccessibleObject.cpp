@@ -1,6 +1,6 @@
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 
-#include "dragsource/KxComCall.h"
+#include "base/ComCall.h"
 
 namespace {
 

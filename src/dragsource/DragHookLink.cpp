@@ -1,6 +1,6 @@
-#include "dragsource/KxHookLink.h"
+#include "dragsource/DragHookLink.h"
 
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 
 TKxHookLink::TKxHookLink(TKxDragAppInterface* hook) noexcept
     : FHook(hook), FAlive(hook == nullptr ? std::weak_ptr<const int>() : hook->FAlive) {}

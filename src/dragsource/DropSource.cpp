@@ -1,5 +1,5 @@
-#include "dragsource/KxComCall.h"
-#include "dragsource/KxDragSource.h"
+#include "base/ComCall.h"
+#include "dragsource/DragSource.h"
 
 TKxDropSource::TKxDropSource(TKxDragAppInterface* ADragAppInterface) noexcept
     : FDragAppInterface(ADragAppInterface) {}

@@ -1,7 +1,7 @@
 #include <new>
 
-#include "dragsource/KxComCall.h"
-#include "dragsource/KxDragSource.h"
+#include "base/ComCall.h"
+#include "dragsource/DragSource.h"
 
 namespace {
 

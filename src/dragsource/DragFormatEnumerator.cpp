@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <new>
 
-#include "dragsource/KxComCall.h"
-#include "dragsource/KxDragSource.h"
+#include "base/ComCall.h"
+#include "dragsource/DragSource.h"
 
 TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface) noexcept
     : FDragAppInterface(ADragAppInterface) {}

@@ -1,5 +1,5 @@
 // The COM types of Microsoft Active Accessibility, declared without the
-// Windows headers in the way of dragsource/ComTypes.h: text strings (BSTR),
+// Windows headers in the way of base/ComTypes.h: text strings (BSTR),
 // the VARIANT record as far as its child ids and roles need it, the
 // interfaces IDispatch and IAccessible with their methods in the order and
 // calling convention of the Windows vtables, and the roles, states,
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 
 namespace com {
 

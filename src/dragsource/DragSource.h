@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "dragsource/ComTypes.h"
-#include "dragsource/KxHookLink.h"
-#include "dragsource/KxMonOLE.h"
+#include "base/ComObject.h"
+#include "base/ComTypes.h"
+#include "dragsource/DragHookLink.h"
 #include "platform/OleSystem.h"
 #include "ui/TForm.h"
 

@@ -1,4 +1,4 @@
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <new>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 
 // Runs `body` and answers what it answers; a failed allocation answers
 // E_OUTOFMEMORY and any other exception E_UNEXPECTED.

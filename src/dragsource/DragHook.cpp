@@ -1,6 +1,6 @@
 #include <new>
 
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "dragsource/TextMedium.h"
 
 TKxDragAppInterface::TKxDragAppInterface(ui::TForm* AOwner, bool /*UseMonitor*/,

@@ -10,9 +10,9 @@
 // IUnknown answers CO_E_OBJNOTCONNECTED and touches nothing else.
 #pragma once
 
-#include "accessible/AccTypes.h"
 #include "accessible/AccessibleTree.h"
-#include "dragsource/KxMonOLE.h"
+#include "base/AccessibilityTypes.h"
+#include "base/ComObject.h"
 #include "platform/Accessibility.h"
 
 class TKxAccessibleObject : public TKxMonInterfacedObject, public com::IAccessible {
