@@ -15,9 +15,9 @@
 namespace {
 
 // Formats numbered by position; the count is whatever the run sets.
-class CountingHook : public TKxDragAppInterface {
+class CountingHook : public DragHook {
  public:
-  explicit CountingHook(platform::IOleSystem& ole) : TKxDragAppInterface(nullptr, false, ole) {}
+  explicit CountingHook(platform::IOleSystem& ole) : DragHook(nullptr, ole) {}
   std::int32_t GetFormatCount() override { return count; }
   void GetFormatEtc(std::int32_t Index, com::FORMATETC& FormatEtc) override {
     FUZZ_CHECK(Index >= 0 && Index < count);
@@ -46,7 +46,7 @@ class Run {
   }
 
   void Play() {
-    Add(new TKxDragEnumFormatEtc(hook_.get()));
+    Add(new DragFormatEnumerator(hook_.get()));
     while (in_.remaining_bytes() > 0 && !enumerators_.empty()) {
       switch (in_.ConsumeIntegralInRange(0, 8)) {
         case 0:

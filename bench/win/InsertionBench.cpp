@@ -239,7 +239,7 @@ int wmain(int argc, wchar_t** argv) {
   TimedPlatform os;
   platform::win32::Win32Shell shell;
   platform::win32::Win32OleSystem ole;
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   int status = 0;
   {
     ui::TApplication application(backend);
@@ -263,6 +263,6 @@ int wmain(int argc, wchar_t** argv) {
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   return status;
 }

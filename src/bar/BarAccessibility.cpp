@@ -41,7 +41,7 @@ std::optional<std::intptr_t> TBarAccessibility::GetObject(std::uintptr_t flags,
                                                           std::int32_t objectId) {
   if (objectId != com::OBJID_CLIENT) return std::nullopt;
   if (FObject == nullptr) {
-    FObject = new TKxAccessibleObject(*this, FSystem);
+    FObject = new AccessibleObject(*this, FSystem);
     FObject->AddRef();
   }
   return FSystem.LresultFromObject(flags, FObject);

@@ -16,9 +16,9 @@
 #include "ui/TTimer.h"
 
 class Tfm_Main;
-class TKxAccessibleObject;
+class AccessibleObject;
 
-class TBarAccessibility final : public TAccessibleTree {
+class TBarAccessibility final : public AccessibleTree {
  public:
   static constexpr int kHeadStrip = 37;
   static constexpr int kMinimize = 38;
@@ -70,7 +70,7 @@ class TBarAccessibility final : public TAccessibleTree {
   platform::IAccessibility& FSystem;
   // The object handed out, with one reference of the bar's; made at the
   // first request.
-  TKxAccessibleObject* FObject = nullptr;
+  AccessibleObject* FObject = nullptr;
   // A default action is done once the call that asked for it has returned:
   // the program that asked waits for the answer meanwhile.
   ui::TTimer* FActionTimer;

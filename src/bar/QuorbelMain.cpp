@@ -178,7 +178,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
   SetMenuTexts();
 
-  FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, true, ole_);
+  FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, ole_);
   FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };

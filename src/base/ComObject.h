@@ -1,45 +1,56 @@
-// The reference-counted object base of the OLE objects: IUnknown with a
-// plain, single-threaded reference count.
+// The reference-counted base of our COM objects: IUnknown written once for
+// a class that implements one interface (and the interfaces it derives
+// from) with a plain, single-threaded reference count.
 #pragma once
 
 #include <cstdint>
 
 #include "base/ComTypes.h"
-#include "ui/TForm.h"
 
-// Answers IUnknown. The count is 0 after construction: the creator's first
-// reference brings it to 1, and the release of the last one destroys the
-// object. Derived classes that add an interface override GetInterface and
-// route that interface's IUnknown methods to the ones here.
-class TKxInterfacedObject : public com::IUnknown {
+namespace com {
+
+// Implements `Interface`'s IUnknown methods. QueryInterface answers
+// IID_IUnknown and each of `answered` with the object's one pointer, and
+// refuses any other id. The count is 0 after construction: the creator's
+// first reference brings it to 1, and the release of the last one destroys
+// the object.
+template <class Interface, const IID&... answered>
+class Object : public Interface {
  public:
-  TKxInterfacedObject() = default;
-  TKxInterfacedObject(const TKxInterfacedObject&) = delete;
-  TKxInterfacedObject& operator=(const TKxInterfacedObject&) = delete;
-  virtual ~TKxInterfacedObject() = default;
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
 
-  com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
-  com::ULONG KX_STDCALL AddRef() override;
-  com::ULONG KX_STDCALL Release() override;
+  HRESULT COM_STDCALL QueryInterface(const IID& iid, void** object) final {
+    if (object == nullptr) return E_POINTER;
+    if (!Answers(iid)) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *object = static_cast<Interface*>(this);
+    AddRef();
+    return S_OK;
+  }
 
- protected:
-  // This object's pointer for interface `iid`, looked up in the class and
-  // then in its bases; null when none of them answers it.
-  virtual void* GetInterface(const com::IID& iid);
+  ULONG COM_STDCALL AddRef() final {
+    ++references_;
+    return static_cast<ULONG>(references_);
+  }
+
+  ULONG COM_STDCALL Release() final {
+    --references_;
+    if (references_ == 0) {
+      delete this;
+      return 0;
+    }
+    return static_cast<ULONG>(references_);
+  }
 
  private:
-  std::int32_t FRefCount = 0;
+  static bool Answers(const IID& iid) { return iid == IID_IUnknown || ((iid == answered) || ...); }
+
+  std::int32_t references_ = 0;
 };
 
-// Answers no further interface.
-class TKxMonInterfacedObject : public TKxInterfacedObject {
- protected:
-  // An object number that stays 0.
-  std::int32_t FMyObjectId = 0;
-};
-
-// A monitor window for OLE objects; no part of the program creates one.
-class Tfm_OLEMonitor : public ui::TForm {
- public:
-  using ui::TForm::TForm;
-};
+}  // namespace com

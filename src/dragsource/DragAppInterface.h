@@ -6,10 +6,10 @@
 
 class Tfm_Main;
 
-class TKxDragDemoAppInterface : public TKxDragAppInterface {
+class TKxDragDemoAppInterface : public DragHook {
  public:
   // `AOwner` must outlive the hook.
-  TKxDragDemoAppInterface(Tfm_Main& AOwner, bool UseMonitor, platform::IOleSystem& oleSystem);
+  TKxDragDemoAppInterface(Tfm_Main& AOwner, platform::IOleSystem& oleSystem);
 
   // Both as the hook class does them: one drag of fresh objects; the text
   // formats with the content aspect.

@@ -2,50 +2,32 @@
 #include <cstdint>
 #include <new>
 
-#include "base/ComCall.h"
 #include "dragsource/DragSource.h"
 
-TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface) noexcept
-    : FDragAppInterface(ADragAppInterface) {}
+#include "base/ComCall.h"
 
-TKxDragEnumFormatEtc::TKxDragEnumFormatEtc(const TKxHookLink& link) noexcept
-    : FDragAppInterface(link) {}
+DragFormatEnumerator::DragFormatEnumerator(DragHook* hook) noexcept : hook_(hook) {}
 
-com::HRESULT TKxDragEnumFormatEtc::QueryInterface(const com::IID& iid, void** object) {
-  return TKxInterfacedObject::QueryInterface(iid, object);
-}
-
-com::ULONG TKxDragEnumFormatEtc::AddRef() {
-  return TKxInterfacedObject::AddRef();
-}
-
-com::ULONG TKxDragEnumFormatEtc::Release() {
-  return TKxInterfacedObject::Release();
-}
-
-void* TKxDragEnumFormatEtc::GetInterface(const com::IID& iid) {
-  if (iid == com::IID_IEnumFORMATETC) return static_cast<com::IEnumFORMATETC*>(this);
-  return TKxMonInterfacedObject::GetInterface(iid);
-}
+DragFormatEnumerator::DragFormatEnumerator(const DragHookLink& link) noexcept : hook_(link) {}
 
 // Without a place for the count, the caller could not tell how many entries
 // it received: that is allowed for a request of one entry only.
-com::HRESULT TKxDragEnumFormatEtc::Next(com::ULONG CountRequested, com::FORMATETC* FormatEtcArray,
-                                        com::ULONG* PCountFetched) {
-  if (FormatEtcArray == nullptr) return com::E_POINTER;
-  if (PCountFetched == nullptr && CountRequested > 1) return com::E_INVALIDARG;
-  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
-  TKxDragAppInterface* hook = FDragAppInterface.Get();
+com::HRESULT DragFormatEnumerator::Next(com::ULONG requested, com::FORMATETC* formats,
+                                        com::ULONG* fetched) {
+  if (formats == nullptr) return com::E_POINTER;
+  if (fetched == nullptr && requested > 1) return com::E_INVALIDARG;
+  if (hook_.Gone()) return com::E_UNEXPECTED;
+  DragHook* hook = hook_.Get();
   if (hook == nullptr) return com::S_FALSE;
-  return KxComCall([&] {
+  return com::GuardedCall([&] {
     com::ULONG delivered = 0;
-    while (delivered < CountRequested && hook->GetFormatCount() > FIndex) {
-      hook->GetFormatEtc(FIndex, FormatEtcArray[delivered]);
-      ++FIndex;
+    while (delivered < requested && hook->GetFormatCount() > position_) {
+      hook->GetFormatEtc(position_, formats[delivered]);
+      ++position_;
       ++delivered;
     }
-    if (PCountFetched != nullptr) *PCountFetched = delivered;
-    return delivered == CountRequested ? com::S_OK : com::S_FALSE;
+    if (fetched != nullptr) *fetched = delivered;
+    return delivered == requested ? com::S_OK : com::S_FALSE;
   });
 }
 
@@ -53,32 +35,32 @@ com::HRESULT TKxDragEnumFormatEtc::Next(com::ULONG CountRequested, com::FORMATET
 // around; past the end it stops at the end, and at 0 for a hook that
 // answers a negative count, so that the hook is never asked for a format
 // at a negative position once its count grows.
-com::HRESULT TKxDragEnumFormatEtc::Skip(com::ULONG count) {
-  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
-  TKxDragAppInterface* hook = FDragAppInterface.Get();
+com::HRESULT DragFormatEnumerator::Skip(com::ULONG count) {
+  if (hook_.Gone()) return com::E_UNEXPECTED;
+  DragHook* hook = hook_.Get();
   if (hook == nullptr) return com::S_FALSE;
-  return KxComCall([&] {
-    const std::int64_t position = std::int64_t{FIndex} + count;
+  return com::GuardedCall([&] {
+    const std::int64_t position = std::int64_t{position_} + count;
     const std::int32_t formatCount = hook->GetFormatCount();
     if (formatCount >= position) {
-      FIndex = static_cast<std::int32_t>(position);
+      position_ = static_cast<std::int32_t>(position);
       return com::S_OK;
     }
-    FIndex = std::max(formatCount, std::int32_t{0});
+    position_ = std::max(formatCount, std::int32_t{0});
     return com::S_FALSE;
   });
 }
 
-com::HRESULT TKxDragEnumFormatEtc::Reset() {
-  FIndex = 0;
+com::HRESULT DragFormatEnumerator::Reset() {
+  position_ = 0;
   return com::S_OK;
 }
 
-com::HRESULT TKxDragEnumFormatEtc::Clone(com::IEnumFORMATETC** enumerator) {
+com::HRESULT DragFormatEnumerator::Clone(com::IEnumFORMATETC** enumerator) {
   if (enumerator == nullptr) return com::E_POINTER;
   *enumerator = nullptr;
-  if (FDragAppInterface.Gone()) return com::E_UNEXPECTED;
-  com::IEnumFORMATETC* clone = new (std::nothrow) TKxDragEnumFormatEtc(FDragAppInterface);
+  if (hook_.Gone()) return com::E_UNEXPECTED;
+  com::IEnumFORMATETC* clone = new (std::nothrow) DragFormatEnumerator(hook_);
   if (clone == nullptr) return com::E_OUTOFMEMORY;
   clone->AddRef();
   *enumerator = clone;

@@ -2,5 +2,5 @@
 
 #include "dragsource/DragSource.h"
 
-TKxHookLink::TKxHookLink(TKxDragAppInterface* hook) noexcept
-    : FHook(hook), FAlive(hook == nullptr ? std::weak_ptr<const int>() : hook->FAlive) {}
+DragHookLink::DragHookLink(DragHook* hook) noexcept
+    : hook_(hook), alive_(hook == nullptr ? std::weak_ptr<const int>() : hook->alive_) {}

@@ -1,6 +1,6 @@
 // The OLE drag source: the drop source, the data object and the format
-// enumerator, which forward every question of a drag to one application
-// hook object, the hook class with its defaults, and the start-up and
+// enumerator, which forward every question of a drag to one hook object of
+// the program, the hook class with its defaults, and the start-up and
 // shutdown steps of OLE.
 //
 // No exception leaves a method of the OLE objects: one that cannot make a
@@ -20,101 +20,77 @@
 #include "platform/OleSystem.h"
 #include "ui/TForm.h"
 
-class TKxDragAppInterface;
+class DragHook;
 
-class TKxDropSource : public TKxMonInterfacedObject, public com::IDropSource {
+class DropSource : public com::Object<com::IDropSource, com::IID_IDropSource> {
  public:
-  // `ADragAppInterface` may be null.
-  explicit TKxDropSource(TKxDragAppInterface* ADragAppInterface) noexcept;
+  // `hook` may be null.
+  explicit DropSource(DragHook* hook) noexcept;
 
-  com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
-  com::ULONG KX_STDCALL AddRef() override;
-  com::ULONG KX_STDCALL Release() override;
-
-  com::HRESULT KX_STDCALL QueryContinueDrag(com::BOOL fEscapePressed,
-                                            com::DWORD grfKeyState) override;
-  com::HRESULT KX_STDCALL GiveFeedback(com::DWORD dwEffect) override;
-
- protected:
-  void* GetInterface(const com::IID& iid) override;
+  com::HRESULT COM_STDCALL QueryContinueDrag(com::BOOL fEscapePressed,
+                                             com::DWORD grfKeyState) override;
+  com::HRESULT COM_STDCALL GiveFeedback(com::DWORD dwEffect) override;
 
  private:
-  TKxHookLink FDragAppInterface;
+  DragHookLink hook_;
 };
 
 // GetData and QueryGetData answer DV_E_TYMED for a request that the hook
 // would serve but whose media leave out global memory, the only medium the
 // data comes in.
-class TKxDragDataObject : public TKxMonInterfacedObject, public com::IDataObject {
+class DragDataObject : public com::Object<com::IDataObject, com::IID_IDataObject> {
  public:
-  // `ADragAppInterface` may be null.
-  explicit TKxDragDataObject(TKxDragAppInterface* ADragAppInterface) noexcept;
+  // `hook` may be null.
+  explicit DragDataObject(DragHook* hook) noexcept;
 
-  com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
-  com::ULONG KX_STDCALL AddRef() override;
-  com::ULONG KX_STDCALL Release() override;
-
-  com::HRESULT KX_STDCALL GetData(com::FORMATETC* formatetc, com::STGMEDIUM* medium) override;
-  com::HRESULT KX_STDCALL GetDataHere(com::FORMATETC* formatetc, com::STGMEDIUM* medium) override;
-  com::HRESULT KX_STDCALL QueryGetData(com::FORMATETC* formatetc) override;
-  com::HRESULT KX_STDCALL GetCanonicalFormatEtc(com::FORMATETC* formatetcIn,
-                                                com::FORMATETC* formatetcOut) override;
-  com::HRESULT KX_STDCALL SetData(com::FORMATETC* formatetc, com::STGMEDIUM* medium,
-                                  com::BOOL fRelease) override;
-  com::HRESULT KX_STDCALL EnumFormatEtc(com::DWORD dwDirection,
-                                        com::IEnumFORMATETC** enumFormatEtc) override;
-  com::HRESULT KX_STDCALL DAdvise(com::FORMATETC* formatetc, com::DWORD advf,
-                                  com::IAdviseSink* advSink, com::DWORD* dwConnection) override;
-  com::HRESULT KX_STDCALL DUnadvise(com::DWORD dwConnection) override;
-  com::HRESULT KX_STDCALL EnumDAdvise(com::IEnumSTATDATA** enumAdvise) override;
-
- protected:
-  void* GetInterface(const com::IID& iid) override;
+  com::HRESULT COM_STDCALL GetData(com::FORMATETC* formatetc, com::STGMEDIUM* medium) override;
+  com::HRESULT COM_STDCALL GetDataHere(com::FORMATETC* formatetc, com::STGMEDIUM* medium) override;
+  com::HRESULT COM_STDCALL QueryGetData(com::FORMATETC* formatetc) override;
+  com::HRESULT COM_STDCALL GetCanonicalFormatEtc(com::FORMATETC* formatetcIn,
+                                                 com::FORMATETC* formatetcOut) override;
+  com::HRESULT COM_STDCALL SetData(com::FORMATETC* formatetc, com::STGMEDIUM* medium,
+                                   com::BOOL fRelease) override;
+  com::HRESULT COM_STDCALL EnumFormatEtc(com::DWORD dwDirection,
+                                         com::IEnumFORMATETC** enumFormatEtc) override;
+  com::HRESULT COM_STDCALL DAdvise(com::FORMATETC* formatetc, com::DWORD advf,
+                                   com::IAdviseSink* advSink, com::DWORD* dwConnection) override;
+  com::HRESULT COM_STDCALL DUnadvise(com::DWORD dwConnection) override;
+  com::HRESULT COM_STDCALL EnumDAdvise(com::IEnumSTATDATA** enumAdvise) override;
 
  private:
-  TKxHookLink FDragAppInterface;
+  DragHookLink hook_;
 };
 
-class TKxDragEnumFormatEtc : public TKxMonInterfacedObject, public com::IEnumFORMATETC {
+class DragFormatEnumerator : public com::Object<com::IEnumFORMATETC, com::IID_IEnumFORMATETC> {
  public:
-  // Starts at position 0. `ADragAppInterface` may be null.
-  explicit TKxDragEnumFormatEtc(TKxDragAppInterface* ADragAppInterface) noexcept;
+  // Starts at position 0. `hook` may be null.
+  explicit DragFormatEnumerator(DragHook* hook) noexcept;
   // Starts at position 0 with the hook of `link`, gone or not.
-  explicit TKxDragEnumFormatEtc(const TKxHookLink& link) noexcept;
+  explicit DragFormatEnumerator(const DragHookLink& link) noexcept;
 
-  com::HRESULT KX_STDCALL QueryInterface(const com::IID& iid, void** object) override;
-  com::ULONG KX_STDCALL AddRef() override;
-  com::ULONG KX_STDCALL Release() override;
-
-  com::HRESULT KX_STDCALL Next(com::ULONG CountRequested, com::FORMATETC* FormatEtcArray,
-                               com::ULONG* PCountFetched) override;
-  com::HRESULT KX_STDCALL Skip(com::ULONG count) override;
-  com::HRESULT KX_STDCALL Reset() override;
-  com::HRESULT KX_STDCALL Clone(com::IEnumFORMATETC** enumerator) override;
-
- protected:
-  void* GetInterface(const com::IID& iid) override;
+  com::HRESULT COM_STDCALL Next(com::ULONG requested, com::FORMATETC* formats,
+                                com::ULONG* fetched) override;
+  com::HRESULT COM_STDCALL Skip(com::ULONG count) override;
+  com::HRESULT COM_STDCALL Reset() override;
+  com::HRESULT COM_STDCALL Clone(com::IEnumFORMATETC** enumerator) override;
 
  private:
   // The position of the next format to hand out.
-  std::int32_t FIndex = 0;
-  TKxHookLink FDragAppInterface;
+  std::int32_t position_ = 0;
+  DragHookLink hook_;
 };
 
-// The application's side of a drag: every answer the OLE objects give comes
+// The program's side of a drag: every answer the OLE objects give comes
 // from one of these operations. The defaults offer the text "x" as CF_TEXT
 // (enumerated) and CF_UNICODETEXT (on request), and let Escape cancel and the
 // release of the left button drop.
-class TKxDragAppInterface {
+class DragHook {
  public:
-  // `UseMonitor` has no effect. The OLE system must outlive the hook.
-  TKxDragAppInterface(ui::TForm* AOwner, bool UseMonitor, platform::IOleSystem& oleSystem);
-  TKxDragAppInterface(const TKxDragAppInterface&) = delete;
-  TKxDragAppInterface& operator=(const TKxDragAppInterface&) = delete;
-  virtual ~TKxDragAppInterface() = default;
-
-  // Always null.
-  Tfm_OLEMonitor* fm_OLEMonitor() const { return Ffm_OLEMonitor; }
+  // `owner` may be null. The OLE system must outlive the hook.
+  DragHook(ui::TForm* owner, platform::IOleSystem& oleSystem);
+  DragHook(const DragHook&) = delete;
+  DragHook& operator=(const DragHook&) = delete;
+  virtual ~DragHook() = default;
 
   // Runs one drag with a fresh drop source and data object; the system
   // writes the final effect into `dwEffect`. Returns the system's answer,
@@ -126,20 +102,19 @@ class TKxDragAppInterface {
   // `medium` arrives cleared.
   virtual com::HRESULT DoGetData(const com::FORMATETC& formatetc, com::STGMEDIUM& medium);
   virtual std::int32_t GetFormatCount();
-  virtual void GetFormatEtc(std::int32_t Index, com::FORMATETC& FormatEtc);
+  virtual void GetFormatEtc(std::int32_t index, com::FORMATETC& format);
 
  protected:
-  ui::TForm* FOwnerForm;
-  Tfm_OLEMonitor* Ffm_OLEMonitor = nullptr;
-  platform::IOleSystem& FOleSystem;
+  ui::TForm* owner_;
+  platform::IOleSystem& oleSystem_;
 
  private:
-  friend class TKxHookLink;
+  friend class DragHookLink;
   // Held by this hook alone: the links of its objects see it expire.
-  std::shared_ptr<const int> FAlive = std::make_shared<const int>(0);
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // OLE for the calling thread: the first start-up initialises it, and the
 // shutdown that balances the first start-up uninitialises it.
-void KxDragSourceStartup(platform::IOleSystem& oleSystem);
-void KxDragSourceShutdown(platform::IOleSystem& oleSystem);
+void StartOleForDrags(platform::IOleSystem& oleSystem);
+void EndOleForDrags(platform::IOleSystem& oleSystem);

@@ -1,34 +1,17 @@
-#include "base/ComCall.h"
 #include "dragsource/DragSource.h"
 
-TKxDropSource::TKxDropSource(TKxDragAppInterface* ADragAppInterface) noexcept
-    : FDragAppInterface(ADragAppInterface) {}
+#include "base/ComCall.h"
 
-com::HRESULT TKxDropSource::QueryInterface(const com::IID& iid, void** object) {
-  return TKxInterfacedObject::QueryInterface(iid, object);
-}
+DropSource::DropSource(DragHook* hook) noexcept : hook_(hook) {}
 
-com::ULONG TKxDropSource::AddRef() {
-  return TKxInterfacedObject::AddRef();
-}
-
-com::ULONG TKxDropSource::Release() {
-  return TKxInterfacedObject::Release();
-}
-
-void* TKxDropSource::GetInterface(const com::IID& iid) {
-  if (iid == com::IID_IDropSource) return static_cast<com::IDropSource*>(this);
-  return TKxMonInterfacedObject::GetInterface(iid);
-}
-
-com::HRESULT TKxDropSource::QueryContinueDrag(com::BOOL fEscapePressed, com::DWORD grfKeyState) {
-  TKxDragAppInterface* hook = FDragAppInterface.Get();
+com::HRESULT DropSource::QueryContinueDrag(com::BOOL fEscapePressed, com::DWORD grfKeyState) {
+  DragHook* hook = hook_.Get();
   if (hook == nullptr) return com::DRAGDROP_S_CANCEL;
-  return KxComCall([&] { return hook->DoQueryContinueDrag(fEscapePressed, grfKeyState); });
+  return com::GuardedCall([&] { return hook->DoQueryContinueDrag(fEscapePressed, grfKeyState); });
 }
 
-com::HRESULT TKxDropSource::GiveFeedback(com::DWORD dwEffect) {
-  TKxDragAppInterface* hook = FDragAppInterface.Get();
+com::HRESULT DropSource::GiveFeedback(com::DWORD dwEffect) {
+  DragHook* hook = hook_.Get();
   if (hook == nullptr) return com::DRAGDROP_S_USEDEFAULTCURSORS;
-  return KxComCall([&] { return hook->DoGiveFeedback(dwEffect); });
+  return com::GuardedCall([&] { return hook->DoGiveFeedback(dwEffect); });
 }

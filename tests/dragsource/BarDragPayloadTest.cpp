@@ -75,8 +75,8 @@ TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
       {1251, u"", com::CF_UNICODETEXT, Bytes({0x00, 0x00})},
   };
   Tfm_Main& bar = Start();
-  TKxDragDemoAppInterface hook(bar, true, ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  TKxDragDemoAppInterface hook(bar, ole);
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   for (const Case& c : cases) {
     ole.codePage = c.codePage;
     EXPECT_EQ(Served(*data, bar, c.text, c.format), c.bytes)
@@ -87,8 +87,8 @@ TEST_F(BarDragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
 
 TEST_F(BarDragPayload, ReadsTheCharacterAfreshForEveryRequest) {
   Tfm_Main& bar = Start();
-  TKxDragDemoAppInterface hook(bar, true, ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  TKxDragDemoAppInterface hook(bar, ole);
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   EXPECT_EQ(Served(*data, bar, u"а", com::CF_UNICODETEXT), Bytes({0x30, 0x04, 0x00, 0x00}));
   EXPECT_EQ(Served(*data, bar, u"я", com::CF_UNICODETEXT), Bytes({0x4F, 0x04, 0x00, 0x00}));
   EXPECT_EQ(Served(*data, bar, u"ab", com::CF_UNICODETEXT),
@@ -98,8 +98,8 @@ TEST_F(BarDragPayload, ReadsTheCharacterAfreshForEveryRequest) {
 TEST_F(BarDragPayload, ChecksTheAspectFormatAndMedium) {
   Tfm_Main& bar = Start();
   bar.tx_x->SetCaption(u"а");
-  TKxDragDemoAppInterface hook(bar, true, ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  TKxDragDemoAppInterface hook(bar, ole);
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
 
   com::FORMATETC thumbnail = Request(com::CF_TEXT, kThumbnail);
   com::STGMEDIUM medium = dragtest::StaleMedium();
@@ -123,8 +123,8 @@ TEST_F(BarDragPayload, ChecksTheAspectFormatAndMedium) {
 TEST_F(BarDragPayload, AFailedAllocationAnswersNoData) {
   Tfm_Main& bar = Start();
   bar.tx_x->SetCaption(u"а");
-  TKxDragDemoAppInterface hook(bar, true, ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  TKxDragDemoAppInterface hook(bar, ole);
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   ole.failAllocations = true;
   com::FORMATETC request = Request(com::CF_UNICODETEXT);
   com::STGMEDIUM medium = dragtest::StaleMedium();
@@ -138,7 +138,7 @@ TEST_F(BarDragPayload, AFailedAllocationAnswersNoData) {
 TEST_F(BarDragPayload, ADragOffersTheCharacterAndTheTargetsChoiceComesBack) {
   Tfm_Main& bar = Start();
   bar.tx_x->SetCaption(u"я");
-  TKxDragDemoAppInterface hook(bar, true, ole);
+  TKxDragDemoAppInterface hook(bar, ole);
   ole.dropTarget.enumerate = true;
   ole.dropTarget.requests = {Request(com::CF_TEXT), Request(com::CF_UNICODETEXT)};
   com::DWORD effect = 0;

@@ -32,16 +32,16 @@ TEST(Win32OleSystem, InterfaceIdsAreTheWindowsOnes) {
 
 class Win32Drag : public ::testing::Test {
  protected:
-  void SetUp() override { KxDragSourceStartup(ole); }
-  void TearDown() override { KxDragSourceShutdown(ole); }
+  void SetUp() override { StartOleForDrags(ole); }
+  void TearDown() override { EndOleForDrags(ole); }
 
   platform::win32::Win32OleSystem ole;
-  TKxDragAppInterface hook{nullptr, true, ole};
+  DragHook hook{nullptr, ole};
 };
 
 TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
-  auto* data = reinterpret_cast<::IDataObject*>(
-      static_cast<com::IDataObject*>(new TKxDragDataObject(&hook)));
+  auto* data =
+      reinterpret_cast<::IDataObject*>(static_cast<com::IDataObject*>(new DragDataObject(&hook)));
   data->AddRef();
 
   ::IUnknown* unknown = nullptr;
@@ -88,9 +88,9 @@ TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
 
 // What a drop target that kept the objects sees once the hook is gone.
 TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHookIsGone) {
-  auto doomed = std::make_unique<TKxDragAppInterface>(nullptr, true, ole);
+  auto doomed = std::make_unique<DragHook>(nullptr, ole);
   auto* data = reinterpret_cast<::IDataObject*>(
-      static_cast<com::IDataObject*>(new TKxDragDataObject(doomed.get())));
+      static_cast<com::IDataObject*>(new DragDataObject(doomed.get())));
   data->AddRef();
   ::IEnumFORMATETC* formats = nullptr;
   ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
@@ -109,7 +109,7 @@ TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHo
 
 TEST_F(Win32Drag, TheDropSourceAnswersThroughTheWindowsInterface) {
   auto* source =
-      reinterpret_cast<::IDropSource*>(static_cast<com::IDropSource*>(new TKxDropSource(&hook)));
+      reinterpret_cast<::IDropSource*>(static_cast<com::IDropSource*>(new DropSource(&hook)));
   source->AddRef();
   EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
   EXPECT_EQ(source->QueryContinueDrag(FALSE, 0), DRAGDROP_S_DROP);

@@ -3,7 +3,7 @@
 
 The folders of src/, top to bottom:
     app > bar > about > {delivery, dragsource, accessible} > core > platform
-        > ui > com
+        > ui > base
 A file may include from its own folder and from any folder below it. The
 bar may open the About window, which sits just below it. The three services
 share one level and none includes another. Includes name a path under src/
@@ -25,7 +25,7 @@ RANKS = {
     "core": 3,
     "platform": 2,
     "ui": 1,
-    "com": 0,
+    "base": 0,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = {".cpp", ".h", ".rc", ".in"}

@@ -7,6 +7,8 @@
 namespace platform::win32 {
 namespace {
 
+using base::win32::LookUpFunction;
+
 // By its full path in the system folder, never from the program's folder or
 // the current one.
 HMODULE LoadSystemDll(const wchar_t* name) {

@@ -6,7 +6,7 @@
 namespace ui::win32 {
 namespace {
 
-using platform::win32::LookUpFunction;
+using base::win32::LookUpFunction;
 
 using GetDpiForSystemFn = UINT(WINAPI*)();
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);

@@ -152,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
   platform::win32::Win32Platform& os = highContrastFlag.empty() ? plain : contrast;
   platform::win32::Win32Shell shell;
   platform::win32::Win32OleSystem ole;
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   {
     ui::TApplication application(backend);
     StartQuorbel(application, os, shell, ole);
@@ -170,6 +170,6 @@ int wmain(int argc, wchar_t** argv) {
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   return 0;
 }
