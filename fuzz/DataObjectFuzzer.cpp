@@ -27,7 +27,7 @@ class TextHook : public DragHook {
   explicit TextHook(platform::IOleSystem& ole) : DragHook(nullptr, ole) {}
   com::HRESULT DoGetData(const com::FORMATETC& formatetc, com::STGMEDIUM& medium) override {
     if (DoQueryGetData(formatetc) != com::S_OK) return com::DV_E_FORMATETC;
-    return BuildTextMedium(FOleSystem, formatetc.cfFormat, text, medium);
+    return BuildTextMedium(oleSystem_, formatetc.cfFormat, text, medium);
   }
   std::u16string text = u"x";
 };

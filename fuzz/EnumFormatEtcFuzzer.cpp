@@ -181,7 +181,7 @@ class Run {
     enumerators_.erase(enumerators_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
-  // IUnknown and its own interface answer with fixed pointers and leave the
+  // IUnknown and its own interface answer with the one pointer and leave the
   // count as it was once the references are given back.
   void Identity(Enumerator& e) {
     void* own = nullptr;
@@ -189,7 +189,7 @@ class Run {
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IEnumFORMATETC, &own) == com::S_OK);
     FUZZ_CHECK(own == e.object);
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IUnknown, &unknown) == com::S_OK);
-    FUZZ_CHECK(unknown != nullptr && unknown != own);
+    FUZZ_CHECK(unknown == own);
     void* refused = &e;
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IDataObject, &refused) == com::E_NOINTERFACE);
     FUZZ_CHECK(refused == nullptr);
