@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bar/BarPalette.h"
+#include "core/Rounding.h"
 #include "platform/OleSystem.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -202,10 +203,5 @@ class Tfm_Main : public ui::TForm {
   TBarPalette FPalette = ChooseBarPalette({});
   bool FHeadActive = true;
 };
-
-// x + 0.5 truncated toward zero.
-int RoundHalfUp(double x);
-// The nearest integer, halves to the even neighbour.
-int RoundHalfEven(double x);
 
 extern Tfm_Main* fm_Main;
