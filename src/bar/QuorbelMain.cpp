@@ -179,7 +179,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   SetMenuTexts();
 
   FKxDragDemoAppInterface = new TKxDragDemoAppInterface(*this, ole_);
-  FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
+  FAccessibility = new TBarAccessibility(*this, *this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "bar/AccessibleBar.h"
 #include "bar/BarPalette.h"
 #include "core/Rounding.h"
 #include "platform/OleSystem.h"
@@ -18,7 +19,7 @@ class TBarAccessibility;
 class TKxDragDemoAppInterface;
 class TWordVersionProbe;
 
-class Tfm_Main : public ui::TForm {
+class Tfm_Main : public ui::TForm, public AccessibleBar {
  public:
   Tfm_Main(ui::TApplication& application, platform::IPlatform& os, platform::IOleSystem& ole);
 
@@ -128,8 +129,19 @@ class Tfm_Main : public ui::TForm {
   void HideTitlebar();
 
  private:
-  // What screen readers see of the bar reads and drives its controls.
-  friend class TBarAccessibility;
+  // What screen readers see of the bar and may have it do.
+  HWND BarWindow() override;
+  bool BarShowing() const override;
+  bool BarInForeground() override;
+  ui::TRect BarOnScreen() const override;
+  ui::TPoint ClientOriginOnScreen() const override;
+  ui::TControl& CellPanel(int k) const override;
+  const ui::TStaticText& CellText(int k) const override;
+  ui::TControl& HeadStrip() const override;
+  ui::TBitBtn& ControlButton(BarButton button) const override;
+  int CellUnderCue() const override;
+  void TypeCellAsEnterDoes(int k) override;
+  void TakeKeyboardWithCueOn(int k) override;
   void BuildCell(int k);
   // Draws the control buttons' symbols at the bar's scale.
   void DrawControlGlyphs();
