@@ -18,6 +18,18 @@
 
 namespace {
 
+// One of our objects as a caller compiled against the Windows headers holds
+// it. Its address passes through an empty assembly statement, as it passes
+// through ole32: the compiler then knows nothing of the object's own type and
+// calls it through the Windows vtable, as such a caller does. Without it the
+// compiler, knowing the object's class, finds no method of the Windows
+// interface in it and may drop the calls.
+template <class WindowsInterface>
+WindowsInterface* AsWindows(void* object) {
+  asm volatile("" : "+r"(object));
+  return static_cast<WindowsInterface*>(object);
+}
+
 bool SameIid(const com::IID& ours, const ::IID& windows) {
   static_assert(sizeof ours == sizeof windows);
   return std::memcmp(&ours, &windows, sizeof ours) == 0;
@@ -40,8 +52,7 @@ class Win32Drag : public ::testing::Test {
 };
 
 TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
-  auto* data =
-      reinterpret_cast<::IDataObject*>(static_cast<com::IDataObject*>(new DragDataObject(&hook)));
+  auto* data = AsWindows<::IDataObject>(static_cast<com::IDataObject*>(new DragDataObject(&hook)));
   data->AddRef();
 
   ::IUnknown* unknown = nullptr;
@@ -89,8 +100,8 @@ TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
 // What a drop target that kept the objects sees once the hook is gone.
 TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHookIsGone) {
   auto doomed = std::make_unique<DragHook>(nullptr, ole);
-  auto* data = reinterpret_cast<::IDataObject*>(
-      static_cast<com::IDataObject*>(new DragDataObject(doomed.get())));
+  auto* data =
+      AsWindows<::IDataObject>(static_cast<com::IDataObject*>(new DragDataObject(doomed.get())));
   data->AddRef();
   ::IEnumFORMATETC* formats = nullptr;
   ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
@@ -108,8 +119,7 @@ TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHo
 }
 
 TEST_F(Win32Drag, TheDropSourceAnswersThroughTheWindowsInterface) {
-  auto* source =
-      reinterpret_cast<::IDropSource*>(static_cast<com::IDropSource*>(new DropSource(&hook)));
+  auto* source = AsWindows<::IDropSource>(static_cast<com::IDropSource*>(new DropSource(&hook)));
   source->AddRef();
   EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
   EXPECT_EQ(source->QueryContinueDrag(FALSE, 0), DRAGDROP_S_DROP);
