@@ -1,5 +1,5 @@
 // The accessible object of a window's client area: IAccessible (with the
-// IDispatch it derives from) on the reference-counted object base, serving
+// IDispatch it derives from) on the COM object base com::Object, serving
 // what an AccessibleTree tells.
 //
 // The object follows COM's rules: it answers IUnknown, IDispatch and
