@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "FuzzCheck.h"
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "support/FakeAccessibleTree.h"
 #include "support/SimAccessibility.h"
 
@@ -87,7 +87,7 @@ bool Thrown(com::HRESULT r) {
 // A text read and freed as a caller does; checks the answer.
 void ReadText(FuzzedDataProvider& in, com::IAccessible& acc, SimAccessibility& system,
               const Model& m,
-              com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+              com::HRESULT (COM_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
               bool hasText) {
   const bool nullOut = in.ConsumeIntegralInRange(0, 7) == 0;
   const com::VARIANT id = PickChild(in);
@@ -256,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   SimAccessibility system;
   auto tree = std::make_unique<FakeAccessibleTree>();
-  auto* object = new TKxAccessibleObject(*tree, system);
+  auto* object = new AccessibleObject(*tree, system);
   com::IAccessible* acc = object;
   void* unknownPointer = nullptr;
   FUZZ_CHECK(acc->QueryInterface(com::IID_IUnknown, &unknownPointer) == com::S_OK);

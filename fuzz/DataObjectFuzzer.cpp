@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "dragsource/TextMedium.h"
 #include "support/SimCodePage.h"
 #include "support/SimOleSystem.h"
@@ -22,12 +22,12 @@ namespace {
 constexpr com::DWORD kBlockFlags = com::GMEM_MOVEABLE | com::GMEM_ZEROINIT | com::GMEM_DDESHARE;
 
 // Serves its text as the bar's hook serves its character.
-class TextHook : public TKxDragAppInterface {
+class TextHook : public DragHook {
  public:
-  explicit TextHook(platform::IOleSystem& ole) : TKxDragAppInterface(nullptr, false, ole) {}
+  explicit TextHook(platform::IOleSystem& ole) : DragHook(nullptr, ole) {}
   com::HRESULT DoGetData(const com::FORMATETC& formatetc, com::STGMEDIUM& medium) override {
     if (DoQueryGetData(formatetc) != com::S_OK) return com::DV_E_FORMATETC;
-    return BuildTextMedium(FOleSystem, formatetc.cfFormat, text, medium);
+    return BuildTextMedium(oleSystem_, formatetc.cfFormat, text, medium);
   }
   std::u16string text = u"x";
 };
@@ -49,7 +49,7 @@ std::vector<std::uint8_t> Expected(int codePage, com::CLIPFORMAT format,
 class Run {
  public:
   explicit Run(FuzzedDataProvider& in) : in_(in), hook_(std::make_unique<TextHook>(ole_)) {
-    data_ = new TKxDragDataObject(hook_.get());
+    data_ = new DragDataObject(hook_.get());
     FUZZ_CHECK(data_->AddRef() == 1);
   }
 

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "support/SimOleSystem.h"
 
 namespace {
 
 // Formats numbered by position; the count is whatever the run sets.
-class CountingHook : public TKxDragAppInterface {
+class CountingHook : public DragHook {
  public:
-  explicit CountingHook(platform::IOleSystem& ole) : TKxDragAppInterface(nullptr, false, ole) {}
+  explicit CountingHook(platform::IOleSystem& ole) : DragHook(nullptr, ole) {}
   std::int32_t GetFormatCount() override { return count; }
   void GetFormatEtc(std::int32_t Index, com::FORMATETC& FormatEtc) override {
     FUZZ_CHECK(Index >= 0 && Index < count);
@@ -46,7 +46,7 @@ class Run {
   }
 
   void Play() {
-    Add(new TKxDragEnumFormatEtc(hook_.get()));
+    Add(new DragFormatEnumerator(hook_.get()));
     while (in_.remaining_bytes() > 0 && !enumerators_.empty()) {
       switch (in_.ConsumeIntegralInRange(0, 8)) {
         case 0:
@@ -181,7 +181,7 @@ class Run {
     enumerators_.erase(enumerators_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
-  // IUnknown and its own interface answer with fixed pointers and leave the
+  // IUnknown and its own interface answer with the one pointer and leave the
   // count as it was once the references are given back.
   void Identity(Enumerator& e) {
     void* own = nullptr;
@@ -189,7 +189,7 @@ class Run {
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IEnumFORMATETC, &own) == com::S_OK);
     FUZZ_CHECK(own == e.object);
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IUnknown, &unknown) == com::S_OK);
-    FUZZ_CHECK(unknown != nullptr && unknown != own);
+    FUZZ_CHECK(unknown == own);
     void* refused = &e;
     FUZZ_CHECK(e.object->QueryInterface(com::IID_IDataObject, &refused) == com::E_NOINTERFACE);
     FUZZ_CHECK(refused == nullptr);

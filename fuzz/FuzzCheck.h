@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 
 // A broken expectation is a finding: libFuzzer saves the input that led to it.
 #define FUZZ_CHECK(condition)                                                            \

@@ -1,11 +1,10 @@
 // Reference counting of the drop source, the data object and the format
-// enumerator through both of each object's IUnknown pointers (the one
-// QueryInterface answers for IUnknown and the object's own interface),
-// against a model count: AddRef and Release answer the model's count, the
-// answers to QueryInterface are fixed pointers for the two ids and refusals
-// that leave the count alone for every other, and the last release destroys
-// the object (the leak checker sees one that stays, the address checker a
-// use after the end).
+// enumerator through the pointers QueryInterface answers for IUnknown and
+// for the object's own interface, against a model count: AddRef and Release
+// answer the model's count, the answers to QueryInterface are one fixed
+// pointer for the two ids and refusals that leave the count alone for every
+// other, and the last release destroys the object (the leak checker sees
+// one that stays, the address checker a use after the end).
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,7 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "support/SimOleSystem.h"
 
 namespace {
@@ -54,20 +53,20 @@ com::IID PickIid(FuzzedDataProvider& in) {
 
 // A new object of one of the three classes, with its first reference taken
 // through its own interface.
-Object Make(FuzzedDataProvider& in, TKxDragAppInterface* hook) {
-  TKxInterfacedObject* object = nullptr;
+Object Make(FuzzedDataProvider& in, DragHook* hook) {
+  com::IUnknown* object = nullptr;
   const com::IID* iid = nullptr;
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0:
-      object = new TKxDropSource(hook);
+      object = new DropSource(hook);
       iid = &com::IID_IDropSource;
       break;
     case 1:
-      object = new TKxDragDataObject(hook);
+      object = new DragDataObject(hook);
       iid = &com::IID_IDataObject;
       break;
     default:
-      object = new TKxDragEnumFormatEtc(hook);
+      object = new DragFormatEnumerator(hook);
       iid = &com::IID_IEnumFORMATETC;
       break;
   }
@@ -76,7 +75,7 @@ Object Make(FuzzedDataProvider& in, TKxDragAppInterface* hook) {
   void* unknown = nullptr;
   FUZZ_CHECK(static_cast<com::IUnknown*>(own)->QueryInterface(com::IID_IUnknown, &unknown) ==
              com::S_OK);
-  FUZZ_CHECK(unknown == static_cast<com::IUnknown*>(object) && unknown != own);
+  FUZZ_CHECK(unknown == object && unknown == own);
   FUZZ_CHECK(static_cast<com::IUnknown*>(unknown)->Release() == 1);
   return {static_cast<com::IUnknown*>(unknown), static_cast<com::IUnknown*>(own), iid, 1};
 }
@@ -86,7 +85,7 @@ Object Make(FuzzedDataProvider& in, TKxDragAppInterface* hook) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   headless::SimOleSystem ole;
-  auto hook = std::make_unique<TKxDragAppInterface>(nullptr, false, ole);
+  auto hook = std::make_unique<DragHook>(nullptr, ole);
   std::vector<Object> objects;
   while (in.remaining_bytes() > 0) {
     const int op = in.ConsumeIntegralInRange(0, 6);

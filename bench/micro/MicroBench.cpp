@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"
 #include "support/SimOleSystem.h"
@@ -80,8 +80,8 @@ BENCHMARK(SizeStep);
 // CF_UNICODETEXT of the default payload, the block freed by the receiver.
 void GetData(benchmark::State& state) {
   headless::SimOleSystem ole;
-  TKxDragAppInterface hook{nullptr, true, ole};
-  auto* data = new TKxDragDataObject(&hook);
+  DragHook hook{nullptr, ole};
+  auto* data = new DragDataObject(&hook);
   data->AddRef();
   com::FORMATETC request{com::CF_UNICODETEXT, nullptr, com::DVASPECT_CONTENT, -1,
                          com::TYMED_HGLOBAL};

@@ -25,10 +25,10 @@
 #include "BenchClock.h"
 #include "E2eSupport.h"
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Shell.h"
@@ -235,7 +235,7 @@ int wmain(int argc, wchar_t** argv) {
   TimedPlatform os;
   platform::win32::Win32Shell shell;
   platform::win32::Win32OleSystem ole;
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   int status = 0;
   {
     ui::TApplication application(backend);
@@ -259,6 +259,6 @@ int wmain(int argc, wchar_t** argv) {
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   return status;
 }

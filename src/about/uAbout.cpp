@@ -4,8 +4,8 @@
 
 #include "about/AboutTexts.h"
 #include "about/ZeltovarLogo.h"
-#include "bar/QuorbelMain.h"
 #include "core/BarState.h"
+#include "core/Rounding.h"
 #include "ui/FontChoice.h"
 
 TfAbout* fAbout = nullptr;

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "accessible/AccTypes.h"
+#include "base/AccessibilityTypes.h"
 #include "ui/Types.h"
 
-class TAccessibleTree {
+class AccessibleTree {
  public:
   // No child: outside the client area, or nowhere to go.
   static constexpr int kNone = -1;
 
-  virtual ~TAccessibleTree() = default;
+  virtual ~AccessibleTree() = default;
 
   virtual int ChildCount() const = 0;
   virtual com::IDispatch* Parent() = 0;

@@ -1,5 +1,5 @@
 // Entry point of quorbel.exe.
-#include "core/Program.h"
+#include "app/Program.h"
 #include "platform/win32/Win32OleSystem.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Shell.h"

@@ -1,8 +1,7 @@
 #include "bar/BarAccessibility.h"
 
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "bar/CellFocusOrder.h"
-#include "bar/QuorbelMain.h"
 #include "core/AccessibleTexts.h"
 #include "core/BarState.h"
 
@@ -22,33 +21,34 @@ ui::TRect Offset(const ui::TRect& r, ui::TPoint by) {
 
 }  // namespace
 
-TBarAccessibility::TBarAccessibility(Tfm_Main& bar, platform::IAccessibility& system)
-    : FBar(bar), FSystem(system), FActionTimer(new ui::TTimer(&bar)) {
-  FActionTimer->SetEnabled(false);
-  FActionTimer->SetInterval(1);
-  FActionTimer->OnTimer = [this](ui::TObject* /*Sender*/) { RunPendingActions(); };
+TBarAccessibility::TBarAccessibility(AccessibleBar& bar, ui::TComponent& timerOwner,
+                                     platform::IAccessibility& system)
+    : bar_(bar), system_(system), actionTimer_(new ui::TTimer(&timerOwner)) {
+  actionTimer_->SetEnabled(false);
+  actionTimer_->SetInterval(1);
+  actionTimer_->OnTimer = [this](ui::TObject* /*Sender*/) { RunPendingActions(); };
 }
 
 TBarAccessibility::~TBarAccessibility() {
-  FActionTimer->SetEnabled(false);
-  FActionTimer->OnTimer = nullptr;
-  if (FObject == nullptr) return;
-  FObject->Disconnect();
-  FObject->Release();
+  actionTimer_->SetEnabled(false);
+  actionTimer_->OnTimer = nullptr;
+  if (object_ == nullptr) return;
+  object_->Disconnect();
+  object_->Release();
 }
 
 std::optional<std::intptr_t> TBarAccessibility::GetObject(std::uintptr_t flags,
                                                           std::int32_t objectId) {
   if (objectId != com::OBJID_CLIENT) return std::nullopt;
-  if (FObject == nullptr) {
-    FObject = new TKxAccessibleObject(*this, FSystem);
-    FObject->AddRef();
+  if (object_ == nullptr) {
+    object_ = new AccessibleObject(*this, system_);
+    object_->AddRef();
   }
-  return FSystem.LresultFromObject(flags, FObject);
+  return system_.LresultFromObject(flags, object_);
 }
 
 void TBarAccessibility::FocusMoved(int k) {
-  FSystem.NotifyFocus(FBar.Handle(), k);
+  system_.NotifyFocus(bar_.BarWindow(), k);
 }
 
 int TBarAccessibility::ChildCount() const {
@@ -56,38 +56,38 @@ int TBarAccessibility::ChildCount() const {
 }
 
 com::IDispatch* TBarAccessibility::Parent() {
-  return FSystem.WindowObject(FBar.Handle());
+  return system_.WindowObject(bar_.BarWindow());
 }
 
 ui::TBitBtn* TBarAccessibility::ButtonOf(int child) const {
   switch (child) {
     case kMinimize:
-      return FBar.btnMini;
+      return &bar_.ControlButton(BarButton::Minimize);
     case kChangeCase:
-      return FBar.btnChangeCase;
+      return &bar_.ControlButton(BarButton::ChangeCase);
     case kAbout:
-      return FBar.btnAbout;
+      return &bar_.ControlButton(BarButton::About);
     case kClose:
-      return FBar.btnEnd;
+      return &bar_.ControlButton(BarButton::Close);
     default:
       return nullptr;
   }
 }
 
 ui::TControl* TBarAccessibility::ControlOf(int child) const {
-  if (IsCell(child)) return barState.arrCellPanel[child];
-  if (child == kHeadStrip) return FBar.lblHead;
+  if (IsCell(child)) return &bar_.CellPanel(child);
+  if (child == kHeadStrip) return &bar_.HeadStrip();
   return ButtonOf(child);
 }
 
 std::u16string TBarAccessibility::Name(int child) const {
   if (child == 0 || child == kHeadStrip) return barState.strTitle;
-  if (IsCell(child)) return barState.arrCellText[child]->Caption();
+  if (IsCell(child)) return bar_.CellText(child).Caption();
   return ButtonOf(child)->Hint();
 }
 
 std::u16string TBarAccessibility::Description(int child) const {
-  if (IsCell(child)) return barState.arrCellText[child]->Hint();
+  if (IsCell(child)) return bar_.CellText(child).Hint();
   return {};
 }
 
@@ -108,14 +108,14 @@ com::LONG TBarAccessibility::Role(int child) const {
 // left out of its way, as they are for the Tab key.
 com::LONG TBarAccessibility::State(int child) const {
   com::LONG state = 0;
-  const bool showing = FBar.Showing();
+  const bool showing = bar_.BarShowing();
   if (!showing || (child != 0 && !ControlOf(child)->Visible())) {
     state |= com::STATE_SYSTEM_INVISIBLE;
   }
   if (child == 0 || IsCell(child)) state |= com::STATE_SYSTEM_FOCUSABLE;
   if (showing && Active() && Focus() == child) state |= com::STATE_SYSTEM_FOCUSED;
   const ui::TControl* control = ButtonOf(child);
-  if (IsCell(child)) control = barState.arrCellText[child];
+  if (IsCell(child)) control = &bar_.CellText(child);
   if (control != nullptr && !control->Enabled()) state |= com::STATE_SYSTEM_UNAVAILABLE;
   return state;
 }
@@ -124,10 +124,11 @@ com::LONG TBarAccessibility::State(int child) const {
 // bar: the client area's far corner lies as far inside the window's as its
 // near one.
 ui::TRect TBarAccessibility::ClientRect() const {
-  const ui::TPoint origin = FBar.ClientToScreen({0, 0});
-  const int frameX = origin.X - FBar.Left();
-  const int frameY = origin.Y - FBar.Top();
-  return {0, 0, FBar.Width() - 2 * frameX, FBar.Height() - 2 * frameY};
+  const ui::TPoint origin = bar_.ClientOriginOnScreen();
+  const ui::TRect window = bar_.BarOnScreen();
+  const int frameX = origin.X - window.Left;
+  const int frameY = origin.Y - window.Top;
+  return {0, 0, window.Width() - 2 * frameX, window.Height() - 2 * frameY};
 }
 
 ui::TRect TBarAccessibility::RectInClient(int child) const {
@@ -138,13 +139,13 @@ ui::TRect TBarAccessibility::RectInClient(int child) const {
 }
 
 ui::TRect TBarAccessibility::Location(int child) const {
-  return Offset(RectInClient(child), FBar.ClientToScreen({0, 0}));
+  return Offset(RectInClient(child), bar_.ClientOriginOnScreen());
 }
 
 // Any point a caller names is asked about, also those far off every screen:
 // they are measured from the client area without overflowing.
 int TBarAccessibility::ChildAt(ui::TPoint screenPoint) const {
-  const ui::TPoint origin = FBar.ClientToScreen({0, 0});
+  const ui::TPoint origin = bar_.ClientOriginOnScreen();
   const ui::TRect client = ClientRect();
   const std::int64_t x = std::int64_t{screenPoint.X} - origin.X;
   const std::int64_t y = std::int64_t{screenPoint.Y} - origin.Y;
@@ -176,22 +177,22 @@ int TBarAccessibility::Navigate(int from, com::LONG direction) const {
   if (direction == com::NAVDIR_UP) key = ui::vkUp;
   if (direction == com::NAVDIR_LEFT) key = ui::vkLeft;
   if (direction == com::NAVDIR_RIGHT) key = ui::vkRight;
-  const int to = CellAfterKey(from, key, 0, FBar.Vertical());
+  const int to = CellAfterKey(from, key, 0, bar_.Vertical());
   return to == from ? kNone : to;
 }
 
 bool TBarAccessibility::Active() const {
-  return FBar.os_.GetForegroundWindow() == FBar.Handle();
+  return bar_.BarInForeground();
 }
 
 int TBarAccessibility::Focus() const {
-  return FBar.FocusedCell();
+  return bar_.CellUnderCue();
 }
 
 bool TBarAccessibility::DoDefaultAction(int child) {
   if (!IsCell(child) && ButtonOf(child) == nullptr) return false;
-  FPendingActions.push_back(child);
-  FActionTimer->SetEnabled(true);
+  pendingActions_.push_back(child);
+  actionTimer_->SetEnabled(true);
   return true;
 }
 
@@ -199,19 +200,18 @@ bool TBarAccessibility::DoDefaultAction(int child) {
 // user is in has been sampled as the shortcut samples it; a button is
 // clicked.
 void TBarAccessibility::RunPendingActions() {
-  FActionTimer->SetEnabled(false);
-  while (!FPendingActions.empty()) {
-    const int child = FPendingActions.front();
-    FPendingActions.pop_front();
+  actionTimer_->SetEnabled(false);
+  while (!pendingActions_.empty()) {
+    const int child = pendingActions_.front();
+    pendingActions_.pop_front();
     if (!IsCell(child)) {
       // The click may end the program or open the About window: what was
       // asked after it is dropped.
-      FPendingActions.clear();
+      pendingActions_.clear();
       ButtonOf(child)->Click();
       return;
     }
-    FBar.timGetAATimer(&FBar);
-    FBar.TypeCell(child);
+    bar_.TypeCellAsEnterDoes(child);
   }
 }
 
@@ -219,7 +219,6 @@ void TBarAccessibility::RunPendingActions() {
 // gives it, with the cue on the cell asked for.
 bool TBarAccessibility::TakeFocus(int child) {
   if (child != 0 && !IsCell(child)) return false;
-  if (IsCell(child)) FBar.FCueCell = child;
-  FBar.TakeKeyboard();
+  bar_.TakeKeyboardWithCueOn(IsCell(child) ? child : 0);
   return true;
 }

@@ -11,14 +11,15 @@
 #include <optional>
 
 #include "accessible/AccessibleTree.h"
+#include "bar/AccessibleBar.h"
 #include "platform/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/TComponent.h"
 #include "ui/TTimer.h"
 
-class Tfm_Main;
-class TKxAccessibleObject;
+class AccessibleObject;
 
-class TBarAccessibility final : public TAccessibleTree {
+class TBarAccessibility final : public AccessibleTree {
  public:
   static constexpr int kHeadStrip = 37;
   static constexpr int kMinimize = 38;
@@ -26,7 +27,10 @@ class TBarAccessibility final : public TAccessibleTree {
   static constexpr int kAbout = 40;
   static constexpr int kClose = 41;
 
-  TBarAccessibility(Tfm_Main& bar, platform::IAccessibility& system);
+  // `bar` and `system` must outlive this; `timerOwner` owns the timer of
+  // the default actions.
+  TBarAccessibility(AccessibleBar& bar, ui::TComponent& timerOwner,
+                    platform::IAccessibility& system);
   // Cuts the accessible object off the bar: programs that still hold it
   // are told the bar is gone.
   ~TBarAccessibility() override;
@@ -66,13 +70,13 @@ class TBarAccessibility final : public TAccessibleTree {
   // Runs the default actions asked for, from the message loop.
   void RunPendingActions();
 
-  Tfm_Main& FBar;
-  platform::IAccessibility& FSystem;
+  AccessibleBar& bar_;
+  platform::IAccessibility& system_;
   // The object handed out, with one reference of the bar's; made at the
   // first request.
-  TKxAccessibleObject* FObject = nullptr;
+  AccessibleObject* object_ = nullptr;
   // A default action is done once the call that asked for it has returned:
   // the program that asked waits for the answer meanwhile.
-  ui::TTimer* FActionTimer;
-  std::deque<int> FPendingActions;
+  ui::TTimer* actionTimer_;
+  std::deque<int> pendingActions_;
 };

@@ -158,7 +158,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
 
   FDragPayload = new BarDragPayload(
       *this, [this] { return FCurrentCharacter; }, ole_);
-  FAccessibility = new TBarAccessibility(*this, os_.Accessibility());
+  FAccessibility = new TBarAccessibility(*this, *this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };
   Application().OnDeactivate = [this](ui::TObject* sender) { AppDeactivate(sender); };

@@ -4,8 +4,10 @@
 
 #include <array>
 
+#include "bar/AccessibleBar.h"
 #include "bar/BarPalette.h"
 #include "core/BarLayout.h"
+#include "core/Rounding.h"
 #include "delivery/TargetDelivery.h"
 #include "platform/OleSystem.h"
 #include "platform/Platform.h"
@@ -19,7 +21,7 @@ class BarDragPayload;
 class TBarAccessibility;
 class TWordVersionProbe;
 
-class Tfm_Main : public ui::TForm {
+class Tfm_Main : public ui::TForm, public AccessibleBar {
  public:
   Tfm_Main(ui::TApplication& application, platform::IPlatform& os, platform::IOleSystem& ole);
 
@@ -135,12 +137,23 @@ class Tfm_Main : public ui::TForm {
   // The preset's cell edge in the design's pixels (18, 24, 30 or 36), the
   // orientation, and the layout the bar was given last.
   int CellEdge() const { return FCellEdge; }
-  bool Vertical() const { return FVertical; }
+  bool Vertical() const override { return FVertical; }
   const BarLayout& Layout() const { return FLayout; }
 
  private:
-  // What screen readers see of the bar reads and drives its controls.
-  friend class TBarAccessibility;
+  // What screen readers see of the bar and may have it do.
+  HWND BarWindow() override;
+  bool BarShowing() const override;
+  bool BarInForeground() override;
+  ui::TRect BarOnScreen() const override;
+  ui::TPoint ClientOriginOnScreen() const override;
+  ui::TControl& CellPanel(int k) const override;
+  const ui::TStaticText& CellText(int k) const override;
+  ui::TControl& HeadStrip() const override;
+  ui::TBitBtn& ControlButton(BarButton button) const override;
+  int CellUnderCue() const override;
+  void TypeCellAsEnterDoes(int k) override;
+  void TakeKeyboardWithCueOn(int k) override;
   void BuildCell(int k);
   // Draws the control buttons' symbols at the bar's scale.
   void DrawControlGlyphs();
@@ -230,10 +243,5 @@ class Tfm_Main : public ui::TForm {
   bool FVertical = true;
   BarLayout FLayout;
 };
-
-// x + 0.5 truncated toward zero.
-int RoundHalfUp(double x);
-// The nearest integer, halves to the even neighbour.
-int RoundHalfEven(double x);
 
 extern Tfm_Main* fm_Main;

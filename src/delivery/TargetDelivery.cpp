@@ -2,7 +2,7 @@
 // copying it to the clipboard.
 #include "delivery/TargetDelivery.h"
 
-#include "core/QuorbelConfig.h"
+#include "core/StringRoutines.h"
 #include "delivery/AltCode.h"
 #include "delivery/UnicodeKeys.h"
 #include "delivery/WindowQueries.h"

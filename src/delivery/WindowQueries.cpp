@@ -1,6 +1,6 @@
 #include "delivery/WindowQueries.h"
 
-#include "core/QuorbelConfig.h"
+#include "core/StringRoutines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 #include "platform/OleSystem.h"
 
 // Fills `medium` with a new block holding `text` in format `cfFormat`,

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "accessible/AccTypes.h"
+#include "base/AccessibilityTypes.h"
 #include "ui/Types.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 
 namespace platform {
 

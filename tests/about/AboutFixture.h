@@ -8,9 +8,9 @@
 #include <string>
 
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"
 #include "support/SimOleSystem.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "accessible/KxAccessible.h"
+#include "accessible/AccessibleObject.h"
 #include "support/FakeAccessibleTree.h"
 #include "support/SimAccessibility.h"
 
@@ -25,17 +25,17 @@ using headless::SimAccessibility;
 const com::IID kOtherIid = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 // Tells when it is destroyed.
-class Probe : public TKxAccessibleObject {
+class Probe : public AccessibleObject {
  public:
-  Probe(TAccessibleTree& tree, platform::IAccessibility& system, bool& destroyed)
-      : TKxAccessibleObject(tree, system), destroyed_(destroyed) {}
+  Probe(AccessibleTree& tree, platform::IAccessibility& system, bool& destroyed)
+      : AccessibleObject(tree, system), destroyed_(destroyed) {}
   ~Probe() override { destroyed_ = true; }
 
  private:
   bool& destroyed_;
 };
 
-class AccessibleObject : public ::testing::Test {
+class AccessibleObjectTest : public ::testing::Test {
  protected:
   void SetUp() override { object->AddRef(); }
   void TearDown() override {
@@ -45,7 +45,7 @@ class AccessibleObject : public ::testing::Test {
   }
 
   // A text of an element, as a caller reads and frees it.
-  std::u16string Read(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+  std::u16string Read(com::HRESULT (COM_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
                       long child, com::HRESULT expected = com::S_OK) {
     com::BSTR text = nullptr;
     EXPECT_EQ((acc->*get)(com::ChildVariant(child), &text), expected) << "child " << child;
@@ -54,7 +54,7 @@ class AccessibleObject : public ::testing::Test {
 
   FakeAccessibleTree tree;
   SimAccessibility system;
-  TKxAccessibleObject* object = new TKxAccessibleObject(tree, system);
+  AccessibleObject* object = new AccessibleObject(tree, system);
   com::IAccessible* acc = object;
 };
 
@@ -76,9 +76,8 @@ TEST(AccessibleObjectCount, AnswersThreeInterfacesOnOneCountAndDiesAtTheLastRele
       com::S_OK);
   EXPECT_EQ(accessible, static_cast<void*>(acc));
   EXPECT_EQ(dispatch, static_cast<void*>(acc));
-  EXPECT_EQ(unknown, static_cast<void*>(
-                         static_cast<com::IUnknown*>(static_cast<TKxInterfacedObject*>(probe))));
-  EXPECT_NE(unknown, static_cast<void*>(acc));
+  // One vtable serves the three interfaces: IUnknown is the same pointer.
+  EXPECT_EQ(unknown, static_cast<void*>(acc));
   // IUnknown asked through any interface is the same pointer.
   void* unknownAgain = nullptr;
   ASSERT_EQ(
@@ -105,7 +104,7 @@ TEST(AccessibleObjectCount, AnswersThreeInterfacesOnOneCountAndDiesAtTheLastRele
   EXPECT_TRUE(destroyed);
 }
 
-TEST_F(AccessibleObject, AnswersTheTreesTextsAndFreesNothingItHandsOut) {
+TEST_F(AccessibleObjectTest, AnswersTheTreesTextsAndFreesNothingItHandsOut) {
   EXPECT_EQ(Read(&com::IAccessible::get_accName, 0), u"bar");
   EXPECT_EQ(Read(&com::IAccessible::get_accName, 3), u"c");
   EXPECT_EQ(Read(&com::IAccessible::get_accDescription, 1), u"first");
@@ -141,7 +140,7 @@ TEST_F(AccessibleObject, AnswersTheTreesTextsAndFreesNothingItHandsOut) {
             (std::vector<com::LONG>{120, 200, 10, 10}));
 }
 
-TEST_F(AccessibleObject, PointsDirectionsFocusAndActionsAnswerInVariants) {
+TEST_F(AccessibleObjectTest, PointsDirectionsFocusAndActionsAnswerInVariants) {
   struct Hit {
     com::LONG x, y;
     com::HRESULT result;
@@ -214,7 +213,7 @@ TEST_F(AccessibleObject, PointsDirectionsFocusAndActionsAnswerInVariants) {
   EXPECT_EQ(acc->put_accValue(com::ChildVariant(1), nullptr), com::E_NOTIMPL);
 }
 
-TEST_F(AccessibleObject, DispatchOffersNoTypeInformation) {
+TEST_F(AccessibleObjectTest, DispatchOffersNoTypeInformation) {
   com::UINT count = 7;
   EXPECT_EQ(acc->GetTypeInfoCount(&count), com::S_OK);
   EXPECT_EQ(count, 0u);
@@ -237,7 +236,7 @@ struct Call {
       call;
 };
 
-com::HRESULT ReadText(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+com::HRESULT ReadText(com::HRESULT (COM_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
                       com::IAccessible& a, com::VARIANT id, bool nullOut, SimAccessibility& s) {
   if (nullOut) return (a.*get)(id, nullptr);
   com::BSTR text = reinterpret_cast<com::BSTR>(&s);
@@ -250,8 +249,8 @@ com::HRESULT ReadText(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARI
   return result;
 }
 
-com::HRESULT ReadVariant(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT,
-                                                                          com::VARIANT*),
+com::HRESULT ReadVariant(com::HRESULT (COM_STDCALL com::IAccessible::*get)(com::VARIANT,
+                                                                           com::VARIANT*),
                          com::IAccessible& a, com::VARIANT id, bool nullOut) {
   if (nullOut) return (a.*get)(id, nullptr);
   com::VARIANT out = com::ChildVariant(77);
@@ -334,7 +333,7 @@ const std::vector<Call>& ActionCalls() {
   return calls;
 }
 
-TEST_F(AccessibleObject, RefusesNullOutPointers) {
+TEST_F(AccessibleObjectTest, RefusesNullOutPointers) {
   for (const Call& c : ChildCalls()) {
     EXPECT_EQ(c.call(*acc, com::ChildVariant(1), true, system), com::E_POINTER) << c.name;
   }
@@ -347,7 +346,7 @@ TEST_F(AccessibleObject, RefusesNullOutPointers) {
   EXPECT_EQ(acc->GetTypeInfo(0, 0, nullptr), com::E_POINTER);
 }
 
-TEST_F(AccessibleObject, RefusesChildIdsOfOtherTypesOrOutOfRange) {
+TEST_F(AccessibleObjectTest, RefusesChildIdsOfOtherTypesOrOutOfRange) {
   std::vector<com::VARIANT> ids;
   for (const com::VARTYPE vt : {com::VT_EMPTY, com::VT_BSTR, com::VT_DISPATCH,
                                 com::VARTYPE{2} /* VT_I2 */, com::VARTYPE{19} /* VT_UI4 */}) {
@@ -373,13 +372,13 @@ TEST_F(AccessibleObject, RefusesChildIdsOfOtherTypesOrOutOfRange) {
   EXPECT_TRUE(tree.focusTaken.empty());
 }
 
-TEST_F(AccessibleObject, AnswersOutOfMemoryWhenNoStringCanBeMade) {
+TEST_F(AccessibleObjectTest, AnswersOutOfMemoryWhenNoStringCanBeMade) {
   system.noMemory = true;
   EXPECT_EQ(Read(&com::IAccessible::get_accName, 1, com::E_OUTOFMEMORY), u"");
   EXPECT_EQ(Read(&com::IAccessible::get_accDefaultAction, 1, com::E_OUTOFMEMORY), u"");
 }
 
-TEST_F(AccessibleObject, LetsNoExceptionOut) {
+TEST_F(AccessibleObjectTest, LetsNoExceptionOut) {
   for (const auto throwing :
        {FakeAccessibleTree::Throw::BadAlloc, FakeAccessibleTree::Throw::Other}) {
     tree.throwing = throwing;
@@ -397,14 +396,14 @@ TEST_F(AccessibleObject, LetsNoExceptionOut) {
   }
 }
 
-TEST_F(AccessibleObject, HandsOnTheWindowsOwnObjectAsItsParent) {
+TEST_F(AccessibleObjectTest, HandsOnTheWindowsOwnObjectAsItsParent) {
   com::IDispatch* parent = reinterpret_cast<com::IDispatch*>(&tree);
   EXPECT_EQ(acc->get_accParent(&parent), com::S_FALSE);
   EXPECT_EQ(parent, nullptr);
 
   FakeAccessibleTree other;
   SimAccessibility otherSystem;
-  auto* window = new TKxAccessibleObject(other, otherSystem);
+  auto* window = new AccessibleObject(other, otherSystem);
   window->AddRef();
   tree.parent = window;
   EXPECT_EQ(acc->get_accParent(&parent), com::S_OK);
@@ -414,7 +413,7 @@ TEST_F(AccessibleObject, HandsOnTheWindowsOwnObjectAsItsParent) {
   EXPECT_EQ(window->Release(), 0u);
 }
 
-TEST_F(AccessibleObject, OnceTheWindowIsGoneAnswersNotConnectedAndAsksNothing) {
+TEST_F(AccessibleObjectTest, OnceTheWindowIsGoneAnswersNotConnectedAndAsksNothing) {
   object->Disconnect();
   const int asked = tree.questions;
   for (const com::VARIANT id : {com::ChildVariant(1), com::EmptyVariant()}) {

@@ -36,7 +36,7 @@ class BarAccessibility : public BarFixture {
     return os.accessibility.ObjectOf(*answer);
   }
 
-  std::u16string Text(com::HRESULT (KX_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
+  std::u16string Text(com::HRESULT (COM_STDCALL com::IAccessible::*get)(com::VARIANT, com::BSTR*),
                       com::IAccessible* acc, int child) {
     com::BSTR text = nullptr;
     const com::HRESULT result = (acc->*get)(com::ChildVariant(child), &text);

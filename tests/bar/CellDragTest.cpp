@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 #include "support/BarFixture.h"
 
 namespace {

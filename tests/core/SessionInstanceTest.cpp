@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Program.h"
+#include "app/Program.h"
 #include "support/BarFixture.h"
 
 namespace {

@@ -84,7 +84,7 @@ TEST_F(DragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
   };
   Tfm_Main& bar = Start();
   BarDragPayload hook(bar, Current(), ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   for (const Case& c : cases) {
     ole.codePage = c.codePage;
     EXPECT_EQ(Served(*data, c.text, c.format), c.bytes)
@@ -96,7 +96,7 @@ TEST_F(DragPayload, ServesTheCurrentCharacterInTheRequestedEncoding) {
 TEST_F(DragPayload, ReadsTheCharacterAfreshForEveryRequest) {
   Tfm_Main& bar = Start();
   BarDragPayload hook(bar, Current(), ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   EXPECT_EQ(Served(*data, u"а", com::CF_UNICODETEXT), Bytes({0x30, 0x04, 0x00, 0x00}));
   EXPECT_EQ(Served(*data, u"я", com::CF_UNICODETEXT), Bytes({0x4F, 0x04, 0x00, 0x00}));
   EXPECT_EQ(Served(*data, u"ab", com::CF_UNICODETEXT), Bytes({0x61, 0x00, 0x62, 0x00, 0x00, 0x00}));
@@ -106,7 +106,7 @@ TEST_F(DragPayload, ChecksTheAspectFormatAndMedium) {
   Tfm_Main& bar = Start();
   current = u"а";
   BarDragPayload hook(bar, Current(), ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
 
   com::FORMATETC thumbnail = Request(com::CF_TEXT, kThumbnail);
   com::STGMEDIUM medium = dragtest::StaleMedium();
@@ -131,7 +131,7 @@ TEST_F(DragPayload, AFailedAllocationAnswersNoData) {
   Tfm_Main& bar = Start();
   current = u"а";
   BarDragPayload hook(bar, Current(), ole);
-  ComRef<com::IDataObject> data(new TKxDragDataObject(&hook));
+  ComRef<com::IDataObject> data(new DragDataObject(&hook));
   ole.failAllocations = true;
   com::FORMATETC request = Request(com::CF_UNICODETEXT);
   com::STGMEDIUM medium = dragtest::StaleMedium();

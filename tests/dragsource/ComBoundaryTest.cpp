@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
 #include "dragsource/FailingNew.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ using dragtest::StaleMedium;
 
 class ComBoundary : public dragtest::OleTest {
  protected:
-  TKxDragAppInterface hook{nullptr, true, ole};
-  ComRef<com::IDataObject> data{new TKxDragDataObject(&hook)};
+  DragHook hook{nullptr, ole};
+  ComRef<com::IDataObject> data{new DragDataObject(&hook)};
 };
 
 TEST_F(ComBoundary, ObjectsThatCannotBeMadeAnswerOutOfMemoryAndNoPointer) {
@@ -95,10 +95,10 @@ TEST_F(ComBoundary, AConversionAnsweringImpossibleSizesGivesNoData) {
 }
 
 // Every operation throws what it is given.
-class ThrowingHook : public TKxDragAppInterface {
+class ThrowingHook : public DragHook {
  public:
   ThrowingHook(platform::IOleSystem& ole, bool outOfMemory)
-      : TKxDragAppInterface(nullptr, false, ole), outOfMemory_(outOfMemory) {}
+      : DragHook(nullptr, ole), outOfMemory_(outOfMemory) {}
   com::HRESULT DoQueryContinueDrag(com::BOOL, com::DWORD) override { Throw(); }
   com::HRESULT DoGiveFeedback(com::DWORD) override { Throw(); }
   com::HRESULT DoQueryGetData(const com::FORMATETC&) override { Throw(); }
@@ -118,9 +118,9 @@ TEST_F(ComBoundary, AnExceptionFromTheHookBecomesAnErrorAnswer) {
     SCOPED_TRACE(outOfMemory ? "std::bad_alloc" : "std::runtime_error");
     const com::HRESULT expected = outOfMemory ? com::E_OUTOFMEMORY : com::E_UNEXPECTED;
     ThrowingHook throwing(ole, outOfMemory);
-    ComRef<com::IDropSource> source(new TKxDropSource(&throwing));
-    ComRef<com::IDataObject> throwingData(new TKxDragDataObject(&throwing));
-    ComRef<com::IEnumFORMATETC> formats(new TKxDragEnumFormatEtc(&throwing));
+    ComRef<com::IDropSource> source(new DropSource(&throwing));
+    ComRef<com::IDataObject> throwingData(new DragDataObject(&throwing));
+    ComRef<com::IEnumFORMATETC> formats(new DragFormatEnumerator(&throwing));
 
     EXPECT_EQ(source->QueryContinueDrag(0, com::MK_LBUTTON), expected);
     EXPECT_EQ(source->GiveFeedback(com::DROPEFFECT_COPY), expected);

@@ -2,16 +2,16 @@
 
 #include <functional>
 
+#include "base/ComObject.h"
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
-#include "dragsource/KxMonOLE.h"
 
 namespace {
 
 using dragtest::ComRef;
 
 // Tells when it is destroyed.
-class Probe : public TKxMonInterfacedObject {
+class Probe : public com::Object<com::IUnknown> {
  public:
   explicit Probe(bool& destroyed) : destroyed_(destroyed) {}
   ~Probe() override { destroyed_ = true; }
@@ -22,7 +22,7 @@ class Probe : public TKxMonInterfacedObject {
 
 const com::IID kUnknownIid = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-TEST(KxInterfacedObject, CountsReferencesAndDestroysItselfAtTheLastRelease) {
+TEST(ComObject, CountsReferencesAndDestroysItselfAtTheLastRelease) {
   bool destroyed = false;
   auto* object = new Probe(destroyed);
   EXPECT_EQ(object->AddRef(), 1u);
@@ -33,7 +33,7 @@ TEST(KxInterfacedObject, CountsReferencesAndDestroysItselfAtTheLastRelease) {
   EXPECT_TRUE(destroyed);
 }
 
-TEST(KxInterfacedObject, AnswersIUnknownAlwaysWithOnePointerAndRefusesOtherIds) {
+TEST(ComObject, AnswersIUnknownAlwaysWithOnePointerAndRefusesOtherIds) {
   bool destroyed = false;
   auto* probe = new Probe(destroyed);
   ComRef<com::IUnknown> object(probe);
@@ -60,7 +60,7 @@ TEST(KxInterfacedObject, AnswersIUnknownAlwaysWithOnePointerAndRefusesOtherIds) 
 
 struct OleObjectCase {
   const char* name;
-  std::function<TKxInterfacedObject*()> make;
+  std::function<com::IUnknown*()> make;
   const com::IID* own;
 };
 
@@ -70,11 +70,11 @@ void PrintTo(const OleObjectCase& c, std::ostream* os) {
 
 class OleObjectIdentity : public ::testing::TestWithParam<OleObjectCase> {};
 
-// Each object answers IUnknown and its own interface, on one count, with an
-// IUnknown pointer of its own whichever interface is asked.
+// Each object answers IUnknown and its own interface, on one count, with the
+// same pointer whichever interface is asked.
 TEST_P(OleObjectIdentity, AnswersIUnknownAndItsOwnInterfaceOnOneCount) {
   const OleObjectCase& c = GetParam();
-  TKxInterfacedObject* object = c.make();
+  com::IUnknown* object = c.make();
   EXPECT_EQ(object->AddRef(), 1u);
 
   void* own = nullptr;
@@ -86,8 +86,8 @@ TEST_P(OleObjectIdentity, AnswersIUnknownAndItsOwnInterfaceOnOneCount) {
   ASSERT_EQ(object->QueryInterface(com::IID_IUnknown, &unknownFromObject), com::S_OK);
   ASSERT_EQ(ownInterface->QueryInterface(com::IID_IUnknown, &unknownFromOwn), com::S_OK);
   EXPECT_EQ(unknownFromObject, unknownFromOwn);
-  EXPECT_EQ(unknownFromObject, static_cast<com::IUnknown*>(object));
-  EXPECT_NE(unknownFromObject, own);
+  EXPECT_EQ(unknownFromObject, static_cast<void*>(object));
+  EXPECT_EQ(unknownFromObject, own);
   void* ownAgain = nullptr;
   ASSERT_EQ(ownInterface->QueryInterface(*c.own, &ownAgain), com::S_OK);
   EXPECT_EQ(ownAgain, own);
@@ -114,13 +114,12 @@ TEST_P(OleObjectIdentity, AnswersIUnknownAndItsOwnInterfaceOnOneCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     DragObjects, OleObjectIdentity,
-    ::testing::Values(OleObjectCase{"DropSource", [] { return new TKxDropSource(nullptr); },
-                                    &com::IID_IDropSource},
-                      OleObjectCase{"DataObject", [] { return new TKxDragDataObject(nullptr); },
-                                    &com::IID_IDataObject},
-                      OleObjectCase{"EnumFormatEtc",
-                                    [] { return new TKxDragEnumFormatEtc(nullptr); },
-                                    &com::IID_IEnumFORMATETC}),
+    ::testing::Values(
+        OleObjectCase{"DropSource", [] { return new DropSource(nullptr); }, &com::IID_IDropSource},
+        OleObjectCase{"DataObject", [] { return new DragDataObject(nullptr); },
+                      &com::IID_IDataObject},
+        OleObjectCase{"EnumFormatEtc", [] { return new DragFormatEnumerator(nullptr); },
+                      &com::IID_IEnumFORMATETC}),
     [](const ::testing::TestParamInfo<OleObjectCase>& p) { return p.param.name; });
 
 }  // namespace

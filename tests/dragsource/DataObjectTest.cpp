@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr com::DWORD kDataDirSet = 2;
 
 class DataObjectTest : public dragtest::OleTest {
  protected:
-  TKxDragAppInterface hook{nullptr, true, ole};
-  ComRef<com::IDataObject> data{new TKxDragDataObject(&hook)};
+  DragHook hook{nullptr, ole};
+  ComRef<com::IDataObject> data{new DragDataObject(&hook)};
 };
 
 TEST_F(DataObjectTest, ServesTheDefaultTextAsBlocksTheReceiverOwns) {
@@ -183,7 +183,7 @@ TEST_F(DataObjectTest, NullPointersFromTheCallerGetAnErrorAnswer) {
 }
 
 TEST_F(DataObjectTest, WithoutHookRefusesDataAndEnumeratesNothing) {
-  ComRef<com::IDataObject> orphan(new TKxDragDataObject(nullptr));
+  ComRef<com::IDataObject> orphan(new DragDataObject(nullptr));
   com::FORMATETC request = Request(com::CF_TEXT);
   EXPECT_EQ(orphan->QueryGetData(&request), com::DV_E_FORMATETC);
   com::STGMEDIUM medium = StaleMedium();
@@ -200,10 +200,10 @@ TEST_F(DataObjectTest, WithoutHookRefusesDataAndEnumeratesNothing) {
 }
 
 // Accepts whatever is asked, or only CF_TEXT.
-class ChoosyHook : public TKxDragAppInterface {
+class ChoosyHook : public DragHook {
  public:
   ChoosyHook(platform::IOleSystem& ole, bool acceptAll)
-      : TKxDragAppInterface(nullptr, false, ole), acceptAll_(acceptAll) {}
+      : DragHook(nullptr, ole), acceptAll_(acceptAll) {}
   com::HRESULT DoQueryGetData(const com::FORMATETC& formatetc) override {
     return acceptAll_ || formatetc.cfFormat == com::CF_TEXT ? com::S_OK : com::DV_E_FORMATETC;
   }
@@ -214,7 +214,7 @@ class ChoosyHook : public TKxDragAppInterface {
 
 TEST_F(DataObjectTest, TheDefaultDataHookAppliesTheSubclassCheckAndServesTextOnly) {
   ChoosyHook textOnly(ole, false);
-  ComRef<com::IDataObject> textOnlyData(new TKxDragDataObject(&textOnly));
+  ComRef<com::IDataObject> textOnlyData(new DragDataObject(&textOnly));
   com::FORMATETC unicode = Request(com::CF_UNICODETEXT);
   com::STGMEDIUM medium = StaleMedium();
   EXPECT_EQ(textOnlyData->GetData(&unicode, &medium), com::DV_E_FORMATETC);
@@ -222,7 +222,7 @@ TEST_F(DataObjectTest, TheDefaultDataHookAppliesTheSubclassCheckAndServesTextOnl
 
   // A check that lets any format through still gets text formats only.
   ChoosyHook anything(ole, true);
-  ComRef<com::IDataObject> anythingData(new TKxDragDataObject(&anything));
+  ComRef<com::IDataObject> anythingData(new DragDataObject(&anything));
   com::FORMATETC bitmap = Request(kBitmap);
   EXPECT_EQ(anythingData->QueryGetData(&bitmap), com::S_OK);
   EXPECT_EQ(anythingData->GetData(&bitmap, &medium), com::DV_E_FORMATETC);

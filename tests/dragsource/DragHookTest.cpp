@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr com::HRESULT kOutOfMemory = static_cast<com::HRESULT>(0x8007000Eu);
 
 class DragHookTest : public dragtest::OleTest {
  protected:
-  TKxDragAppInterface hook{nullptr, true, ole};
+  DragHook hook{nullptr, ole};
 };
 
 TEST_F(DragHookTest, ADropHandsTheTargetTheDataAndTheEffectReachesTheCaller) {
@@ -94,9 +94,9 @@ TEST_F(DragHookTest, PassesAFailureOfTheSystemBackUnchanged) {
 // after the hook is destroyed: each call that would need the hook answers
 // E_UNEXPECTED, and nothing reaches the destroyed hook.
 TEST_F(DragHookTest, ObjectsThatOutliveTheirHookAnswerUnexpected) {
-  auto doomed = std::make_unique<TKxDragAppInterface>(nullptr, true, ole);
-  dragtest::ComRef<com::IDataObject> data(new TKxDragDataObject(doomed.get()));
-  dragtest::ComRef<com::IDropSource> source(new TKxDropSource(doomed.get()));
+  auto doomed = std::make_unique<DragHook>(nullptr, ole);
+  dragtest::ComRef<com::IDataObject> data(new DragDataObject(doomed.get()));
+  dragtest::ComRef<com::IDropSource> source(new DropSource(doomed.get()));
   dragtest::ComRef<com::IEnumFORMATETC> formats;
   ASSERT_EQ(data->EnumFormatEtc(com::DATADIR_GET, formats.Out()), com::S_OK);
   doomed.reset();
@@ -127,36 +127,20 @@ TEST_F(DragHookTest, ObjectsThatOutliveTheirHookAnswerUnexpected) {
   EXPECT_EQ(source->GiveFeedback(com::DROPEFFECT_COPY), com::DRAGDROP_S_USEDEFAULTCURSORS);
 }
 
-TEST(DragHook, TheMonitorSwitchChangesNothing) {
-  for (const bool useMonitor : {true, false}) {
-    headless::SimOleSystem ole;
-    ole.dropTarget.requests = {Request(com::CF_TEXT)};
-    TKxDragAppInterface hook(nullptr, useMonitor, ole);
-    EXPECT_EQ(hook.fm_OLEMonitor(), nullptr);
-    com::DWORD effect = 0;
-    EXPECT_EQ(hook.DoDragDrop(kCopyOrMove, effect), com::DRAGDROP_S_DROP);
-    EXPECT_EQ(effect, com::DROPEFFECT_COPY);
-    ASSERT_EQ(ole.drags.size(), 1u);
-    ASSERT_EQ(ole.drags[0].received.size(), 1u);
-    EXPECT_EQ(ole.drags[0].received[0].bytes, Bytes({0x78, 0x00}));
-    dragtest::ExpectNoBlockTrouble(ole);
-  }
-}
-
-TEST(KxDragSourceStartup, InitialisesOleOnceAndUninitialisesItAfterTheLastShutdown) {
+TEST(StartOleForDrags, InitialisesOleOnceAndUninitialisesItAfterTheLastShutdown) {
   headless::SimOleSystem ole;
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   EXPECT_EQ(ole.oleInitializeCalls, 1);
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   EXPECT_EQ(ole.oleInitializeCalls, 1);
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   EXPECT_EQ(ole.oleUninitializeCalls, 0);
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   EXPECT_EQ(ole.oleUninitializeCalls, 1);
 
   // A second round starts from scratch.
-  KxDragSourceStartup(ole);
-  KxDragSourceShutdown(ole);
+  StartOleForDrags(ole);
+  EndOleForDrags(ole);
   EXPECT_EQ(ole.oleInitializeCalls, 2);
   EXPECT_EQ(ole.oleUninitializeCalls, 2);
 }

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 #include "support/SimOleSystem.h"
 
 namespace com {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr com::DWORD kMiddleButton = 0x0010;
 using DropSourceTest = OleTest;
 
 TEST_F(DropSourceTest, EscapeCancelsReleasingTheLeftButtonDropsHoldingItGoesOn) {
-  TKxDragAppInterface hook(nullptr, true, ole);
-  ComRef<com::IDropSource> source(new TKxDropSource(&hook));
+  DragHook hook(nullptr, ole);
+  ComRef<com::IDropSource> source(new DropSource(&hook));
   struct Case {
     com::BOOL escape;
     com::DWORD keys;
@@ -42,24 +42,24 @@ TEST_F(DropSourceTest, EscapeCancelsReleasingTheLeftButtonDropsHoldingItGoesOn) 
 }
 
 TEST_F(DropSourceTest, LeavesTheCursorsToTheSystemForEveryEffect) {
-  TKxDragAppInterface hook(nullptr, false, ole);
-  ComRef<com::IDropSource> source(new TKxDropSource(&hook));
+  DragHook hook(nullptr, ole);
+  ComRef<com::IDropSource> source(new DropSource(&hook));
   for (const com::DWORD effect : {0u, 1u, 2u, 3u, 4u, 0x80000000u}) {
     EXPECT_EQ(source->GiveFeedback(effect), com::DRAGDROP_S_USEDEFAULTCURSORS) << effect;
   }
 }
 
 TEST(DropSourceWithoutHook, CancelsAndLeavesTheCursorsToTheSystem) {
-  ComRef<com::IDropSource> source(new TKxDropSource(nullptr));
+  ComRef<com::IDropSource> source(new DropSource(nullptr));
   EXPECT_EQ(source->QueryContinueDrag(0, com::MK_LBUTTON), com::DRAGDROP_S_CANCEL);
   EXPECT_EQ(source->QueryContinueDrag(0, 0), com::DRAGDROP_S_CANCEL);
   EXPECT_EQ(source->GiveFeedback(com::DROPEFFECT_COPY), com::DRAGDROP_S_USEDEFAULTCURSORS);
 }
 
 // Records what the drop source asks and answers with chosen values.
-class RecordingHook : public TKxDragAppInterface {
+class RecordingHook : public DragHook {
  public:
-  using TKxDragAppInterface::TKxDragAppInterface;
+  using DragHook::DragHook;
 
   com::HRESULT DoQueryContinueDrag(com::BOOL fEscapePressed, com::DWORD grfKeyState) override {
     continueCalls.push_back({fEscapePressed, grfKeyState});
@@ -75,8 +75,8 @@ class RecordingHook : public TKxDragAppInterface {
 };
 
 TEST_F(DropSourceTest, PassesEachQuestionUnchangedToTheHooksOfTheSubclass) {
-  RecordingHook hook(nullptr, true, ole);
-  ComRef<com::IDropSource> source(new TKxDropSource(&hook));
+  RecordingHook hook(nullptr, ole);
+  ComRef<com::IDropSource> source(new DropSource(&hook));
   EXPECT_EQ(source->QueryContinueDrag(5, 0x1234), com::E_NOTIMPL);
   EXPECT_EQ(source->GiveFeedback(3), com::S_OK);
   EXPECT_EQ(hook.continueCalls, (std::vector<std::pair<com::BOOL, com::DWORD>>{{5, 0x1234}}));

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "dragsource/DragSource.h"
 #include "dragsource/DragTestSupport.h"
-#include "dragsource/KxDragSource.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ const com::FORMATETC kUntouched = {0xEEEE, nullptr, 0xEE, 0x0E, 0xE};
 class EnumFormatEtcTest : public dragtest::OleTest {
  protected:
   // A fresh enumerator of `hook`'s formats.
-  static ComRef<com::IEnumFORMATETC> Enumerate(TKxDragAppInterface* hook) {
-    return ComRef<com::IEnumFORMATETC>(new TKxDragEnumFormatEtc(hook));
+  static ComRef<com::IEnumFORMATETC> Enumerate(DragHook* hook) {
+    return ComRef<com::IEnumFORMATETC>(new DragFormatEnumerator(hook));
   }
 
   // What Next(count) delivers: its answer, the count stored and the entries.
@@ -34,15 +34,15 @@ class EnumFormatEtcTest : public dragtest::OleTest {
     return f;
   }
 
-  TKxDragAppInterface hook{nullptr, true, ole};
+  DragHook hook{nullptr, ole};
 };
 
 // Hands out `count` formats, the one at position i with format number
 // 100 + i; the count can change between calls.
-class ManyFormats : public TKxDragAppInterface {
+class ManyFormats : public DragHook {
  public:
   ManyFormats(platform::IOleSystem& ole, std::int32_t formatCount)
-      : TKxDragAppInterface(nullptr, false, ole), count(formatCount) {}
+      : DragHook(nullptr, ole), count(formatCount) {}
   std::int32_t GetFormatCount() override { return count; }
   void GetFormatEtc(std::int32_t Index, com::FORMATETC& FormatEtc) override {
     FormatEtc = dragtest::Request(static_cast<com::CLIPFORMAT>(100 + Index));

@@ -12,11 +12,23 @@
 #include <memory>
 #include <string>
 
-#include "dragsource/ComTypes.h"
-#include "dragsource/KxDragSource.h"
+#include "base/ComTypes.h"
+#include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"
 
 namespace {
+
+// One of our objects as a caller compiled against the Windows headers holds
+// it. Its address passes through an empty assembly statement, as it passes
+// through ole32: the compiler then knows nothing of the object's own type and
+// calls it through the Windows vtable, as such a caller does. Without it the
+// compiler, knowing the object's class, finds no method of the Windows
+// interface in it and may drop the calls.
+template <class WindowsInterface>
+WindowsInterface* AsWindows(void* object) {
+  asm volatile("" : "+r"(object));
+  return static_cast<WindowsInterface*>(object);
+}
 
 bool SameIid(const com::IID& ours, const ::IID& windows) {
   static_assert(sizeof ours == sizeof windows);
@@ -32,16 +44,15 @@ TEST(Win32OleSystem, InterfaceIdsAreTheWindowsOnes) {
 
 class Win32Drag : public ::testing::Test {
  protected:
-  void SetUp() override { KxDragSourceStartup(ole); }
-  void TearDown() override { KxDragSourceShutdown(ole); }
+  void SetUp() override { StartOleForDrags(ole); }
+  void TearDown() override { EndOleForDrags(ole); }
 
   platform::win32::Win32OleSystem ole;
-  TKxDragAppInterface hook{nullptr, true, ole};
+  DragHook hook{nullptr, ole};
 };
 
 TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
-  auto* data = reinterpret_cast<::IDataObject*>(
-      static_cast<com::IDataObject*>(new TKxDragDataObject(&hook)));
+  auto* data = AsWindows<::IDataObject>(static_cast<com::IDataObject*>(new DragDataObject(&hook)));
   data->AddRef();
 
   ::IUnknown* unknown = nullptr;
@@ -88,9 +99,9 @@ TEST_F(Win32Drag, TheDataObjectAnswersThroughTheWindowsInterface) {
 
 // What a drop target that kept the objects sees once the hook is gone.
 TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHookIsGone) {
-  auto doomed = std::make_unique<TKxDragAppInterface>(nullptr, true, ole);
-  auto* data = reinterpret_cast<::IDataObject*>(
-      static_cast<com::IDataObject*>(new TKxDragDataObject(doomed.get())));
+  auto doomed = std::make_unique<DragHook>(nullptr, ole);
+  auto* data =
+      AsWindows<::IDataObject>(static_cast<com::IDataObject*>(new DragDataObject(doomed.get())));
   data->AddRef();
   ::IEnumFORMATETC* formats = nullptr;
   ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
@@ -108,8 +119,7 @@ TEST_F(Win32Drag, KeptObjectsAnswerUnexpectedThroughTheWindowsInterfaceOnceTheHo
 }
 
 TEST_F(Win32Drag, TheDropSourceAnswersThroughTheWindowsInterface) {
-  auto* source =
-      reinterpret_cast<::IDropSource*>(static_cast<com::IDropSource*>(new TKxDropSource(&hook)));
+  auto* source = AsWindows<::IDropSource>(static_cast<com::IDropSource*>(new DropSource(&hook)));
   source->AddRef();
   EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
   EXPECT_EQ(source->QueryContinueDrag(FALSE, 0), DRAGDROP_S_DROP);

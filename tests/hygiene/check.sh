@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Code hygiene: clang-format finds every C++ file of ours formatted, and
-# clang-tidy (.clang-tidy) finds nothing in the sources of the native build.
+# Code hygiene: clang-format finds every C++ file of ours formatted,
+# clang-tidy (.clang-tidy) finds nothing in the sources of the native build,
+# and no include in src/ runs upward through the folders' order.
 # Needs the native build configured (build/native/compile_commands.json).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,5 +31,12 @@ else
   failed=$((failed + 1))
 fi
 
-echo "hygiene: $((2 - failed)) passed, $failed failed"
+if python3 tests/hygiene/check-includes.py src; then
+  echo "PASS: includes follow the folders' order"
+else
+  echo "FAIL: includes (each line above names one that runs upward)"
+  failed=$((failed + 1))
+fi
+
+echo "hygiene: $((3 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"
 #include "support/SimOleSystem.h"

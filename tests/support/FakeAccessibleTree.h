@@ -12,7 +12,7 @@
 
 namespace headless {
 
-class FakeAccessibleTree : public TAccessibleTree {
+class FakeAccessibleTree : public AccessibleTree {
  public:
   // The client area's origin on the screen; each child is a 10 x 10 square
   // on a row from (10, 0) of it.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 #include "platform/OleSystem.h"
 
 namespace headless {

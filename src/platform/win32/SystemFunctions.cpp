@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "platform/win32/FunctionLookup.h"
+#include "base/win32/FunctionLookup.h"
 
 namespace platform::win32 {
 namespace {
+
+using base::win32::LookUpFunction;
 
 // By its full path in the system folder, never from the program's folder or
 // the current one.

@@ -1,12 +1,12 @@
 #include "ui/win32/DpiFunctions.h"
 
-#include "platform/win32/FunctionLookup.h"
+#include "base/win32/FunctionLookup.h"
 #include "ui/Density.h"
 
 namespace ui::win32 {
 namespace {
 
-using platform::win32::LookUpFunction;
+using base::win32::LookUpFunction;
 
 using GetDpiForSystemFn = UINT(WINAPI*)();
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);

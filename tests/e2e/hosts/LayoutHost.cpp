@@ -19,10 +19,10 @@
 #include <string>
 
 #include "about/uAbout.h"
+#include "app/Program.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
-#include "core/Program.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Shell.h"
@@ -152,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
   platform::win32::Win32Platform& os = highContrastFlag.empty() ? plain : contrast;
   platform::win32::Win32Shell shell;
   platform::win32::Win32OleSystem ole;
-  KxDragSourceStartup(ole);
+  StartOleForDrags(ole);
   {
     ui::TApplication application(backend);
     StartQuorbel(application, os, shell, ole);
@@ -170,6 +170,6 @@ int wmain(int argc, wchar_t** argv) {
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  KxDragSourceShutdown(ole);
+  EndOleForDrags(ole);
   return 0;
 }

@@ -1,5 +1,5 @@
 // The COM types of Microsoft Active Accessibility, declared without the
-// Windows headers in the way of dragsource/ComTypes.h: text strings (BSTR),
+// Windows headers in the way of base/ComTypes.h: text strings (BSTR),
 // the VARIANT record as far as its child ids and roles need it, the
 // interfaces IDispatch and IAccessible with their methods in the order and
 // calling convention of the Windows vtables, and the roles, states,
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "dragsource/ComTypes.h"
+#include "base/ComTypes.h"
 
 namespace com {
 
@@ -146,13 +146,13 @@ inline constexpr LONG SELFLAG_TAKEFOCUS = 0x1;
 
 class IDispatch : public IUnknown {
  public:
-  virtual HRESULT KX_STDCALL GetTypeInfoCount(UINT* pctinfo) = 0;
-  virtual HRESULT KX_STDCALL GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) = 0;
-  virtual HRESULT KX_STDCALL GetIDsOfNames(const IID& riid, char16_t** rgszNames, UINT cNames,
-                                           LCID lcid, DISPID* rgDispId) = 0;
-  virtual HRESULT KX_STDCALL Invoke(DISPID dispIdMember, const IID& riid, LCID lcid, WORD wFlags,
-                                    DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                    EXCEPINFO* pExcepInfo, UINT* puArgErr) = 0;
+  virtual HRESULT COM_STDCALL GetTypeInfoCount(UINT* pctinfo) = 0;
+  virtual HRESULT COM_STDCALL GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) = 0;
+  virtual HRESULT COM_STDCALL GetIDsOfNames(const IID& riid, char16_t** rgszNames, UINT cNames,
+                                            LCID lcid, DISPID* rgDispId) = 0;
+  virtual HRESULT COM_STDCALL Invoke(DISPID dispIdMember, const IID& riid, LCID lcid, WORD wFlags,
+                                     DISPPARAMS* pDispParams, VARIANT* pVarResult,
+                                     EXCEPINFO* pExcepInfo, UINT* puArgErr) = 0;
 
  protected:
   ~IDispatch() = default;
@@ -160,30 +160,30 @@ class IDispatch : public IUnknown {
 
 class IAccessible : public IDispatch {
  public:
-  virtual HRESULT KX_STDCALL get_accParent(IDispatch** ppdispParent) = 0;
-  virtual HRESULT KX_STDCALL get_accChildCount(LONG* pcountChildren) = 0;
-  virtual HRESULT KX_STDCALL get_accChild(VARIANT varChild, IDispatch** ppdispChild) = 0;
-  virtual HRESULT KX_STDCALL get_accName(VARIANT varChild, BSTR* pszName) = 0;
-  virtual HRESULT KX_STDCALL get_accValue(VARIANT varChild, BSTR* pszValue) = 0;
-  virtual HRESULT KX_STDCALL get_accDescription(VARIANT varChild, BSTR* pszDescription) = 0;
-  virtual HRESULT KX_STDCALL get_accRole(VARIANT varChild, VARIANT* pvarRole) = 0;
-  virtual HRESULT KX_STDCALL get_accState(VARIANT varChild, VARIANT* pvarState) = 0;
-  virtual HRESULT KX_STDCALL get_accHelp(VARIANT varChild, BSTR* pszHelp) = 0;
-  virtual HRESULT KX_STDCALL get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild,
-                                              LONG* pidTopic) = 0;
-  virtual HRESULT KX_STDCALL get_accKeyboardShortcut(VARIANT varChild,
-                                                     BSTR* pszKeyboardShortcut) = 0;
-  virtual HRESULT KX_STDCALL get_accFocus(VARIANT* pvarChild) = 0;
-  virtual HRESULT KX_STDCALL get_accSelection(VARIANT* pvarChildren) = 0;
-  virtual HRESULT KX_STDCALL get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) = 0;
-  virtual HRESULT KX_STDCALL accSelect(LONG flagsSelect, VARIANT varChild) = 0;
-  virtual HRESULT KX_STDCALL accLocation(LONG* pxLeft, LONG* pyTop, LONG* pcxWidth, LONG* pcyHeight,
-                                         VARIANT varChild) = 0;
-  virtual HRESULT KX_STDCALL accNavigate(LONG navDir, VARIANT varStart, VARIANT* pvarEndUpAt) = 0;
-  virtual HRESULT KX_STDCALL accHitTest(LONG xLeft, LONG yTop, VARIANT* pvarChild) = 0;
-  virtual HRESULT KX_STDCALL accDoDefaultAction(VARIANT varChild) = 0;
-  virtual HRESULT KX_STDCALL put_accName(VARIANT varChild, BSTR szName) = 0;
-  virtual HRESULT KX_STDCALL put_accValue(VARIANT varChild, BSTR szValue) = 0;
+  virtual HRESULT COM_STDCALL get_accParent(IDispatch** ppdispParent) = 0;
+  virtual HRESULT COM_STDCALL get_accChildCount(LONG* pcountChildren) = 0;
+  virtual HRESULT COM_STDCALL get_accChild(VARIANT varChild, IDispatch** ppdispChild) = 0;
+  virtual HRESULT COM_STDCALL get_accName(VARIANT varChild, BSTR* pszName) = 0;
+  virtual HRESULT COM_STDCALL get_accValue(VARIANT varChild, BSTR* pszValue) = 0;
+  virtual HRESULT COM_STDCALL get_accDescription(VARIANT varChild, BSTR* pszDescription) = 0;
+  virtual HRESULT COM_STDCALL get_accRole(VARIANT varChild, VARIANT* pvarRole) = 0;
+  virtual HRESULT COM_STDCALL get_accState(VARIANT varChild, VARIANT* pvarState) = 0;
+  virtual HRESULT COM_STDCALL get_accHelp(VARIANT varChild, BSTR* pszHelp) = 0;
+  virtual HRESULT COM_STDCALL get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild,
+                                               LONG* pidTopic) = 0;
+  virtual HRESULT COM_STDCALL get_accKeyboardShortcut(VARIANT varChild,
+                                                      BSTR* pszKeyboardShortcut) = 0;
+  virtual HRESULT COM_STDCALL get_accFocus(VARIANT* pvarChild) = 0;
+  virtual HRESULT COM_STDCALL get_accSelection(VARIANT* pvarChildren) = 0;
+  virtual HRESULT COM_STDCALL get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) = 0;
+  virtual HRESULT COM_STDCALL accSelect(LONG flagsSelect, VARIANT varChild) = 0;
+  virtual HRESULT COM_STDCALL accLocation(LONG* pxLeft, LONG* pyTop, LONG* pcxWidth,
+                                          LONG* pcyHeight, VARIANT varChild) = 0;
+  virtual HRESULT COM_STDCALL accNavigate(LONG navDir, VARIANT varStart, VARIANT* pvarEndUpAt) = 0;
+  virtual HRESULT COM_STDCALL accHitTest(LONG xLeft, LONG yTop, VARIANT* pvarChild) = 0;
+  virtual HRESULT COM_STDCALL accDoDefaultAction(VARIANT varChild) = 0;
+  virtual HRESULT COM_STDCALL put_accName(VARIANT varChild, BSTR szName) = 0;
+  virtual HRESULT COM_STDCALL put_accValue(VARIANT varChild, BSTR szValue) = 0;
 
  protected:
   ~IAccessible() = default;

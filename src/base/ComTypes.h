@@ -16,9 +16,9 @@
 #include <cstdint>
 
 #if defined(_WIN32) && defined(__i386__)
-#define KX_STDCALL __attribute__((stdcall))
+#define COM_STDCALL __attribute__((stdcall))
 #else
-#define KX_STDCALL
+#define COM_STDCALL
 #endif
 
 namespace com {
@@ -168,9 +168,9 @@ class IEnumSTATDATA;
 // add entries to the vtable. Objects are destroyed by their implementations.
 class IUnknown {
  public:
-  virtual HRESULT KX_STDCALL QueryInterface(const IID& iid, void** object) = 0;
-  virtual ULONG KX_STDCALL AddRef() = 0;
-  virtual ULONG KX_STDCALL Release() = 0;
+  virtual HRESULT COM_STDCALL QueryInterface(const IID& iid, void** object) = 0;
+  virtual ULONG COM_STDCALL AddRef() = 0;
+  virtual ULONG COM_STDCALL Release() = 0;
 
  protected:
   ~IUnknown() = default;
@@ -178,8 +178,8 @@ class IUnknown {
 
 class IDropSource : public IUnknown {
  public:
-  virtual HRESULT KX_STDCALL QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState) = 0;
-  virtual HRESULT KX_STDCALL GiveFeedback(DWORD dwEffect) = 0;
+  virtual HRESULT COM_STDCALL QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState) = 0;
+  virtual HRESULT COM_STDCALL GiveFeedback(DWORD dwEffect) = 0;
 
  protected:
   ~IDropSource() = default;
@@ -187,10 +187,10 @@ class IDropSource : public IUnknown {
 
 class IEnumFORMATETC : public IUnknown {
  public:
-  virtual HRESULT KX_STDCALL Next(ULONG celt, FORMATETC* rgelt, ULONG* pceltFetched) = 0;
-  virtual HRESULT KX_STDCALL Skip(ULONG celt) = 0;
-  virtual HRESULT KX_STDCALL Reset() = 0;
-  virtual HRESULT KX_STDCALL Clone(IEnumFORMATETC** ppenum) = 0;
+  virtual HRESULT COM_STDCALL Next(ULONG celt, FORMATETC* rgelt, ULONG* pceltFetched) = 0;
+  virtual HRESULT COM_STDCALL Skip(ULONG celt) = 0;
+  virtual HRESULT COM_STDCALL Reset() = 0;
+  virtual HRESULT COM_STDCALL Clone(IEnumFORMATETC** ppenum) = 0;
 
  protected:
   ~IEnumFORMATETC() = default;
@@ -198,17 +198,17 @@ class IEnumFORMATETC : public IUnknown {
 
 class IDataObject : public IUnknown {
  public:
-  virtual HRESULT KX_STDCALL GetData(FORMATETC* formatetc, STGMEDIUM* medium) = 0;
-  virtual HRESULT KX_STDCALL GetDataHere(FORMATETC* formatetc, STGMEDIUM* medium) = 0;
-  virtual HRESULT KX_STDCALL QueryGetData(FORMATETC* formatetc) = 0;
-  virtual HRESULT KX_STDCALL GetCanonicalFormatEtc(FORMATETC* formatetcIn,
-                                                   FORMATETC* formatetcOut) = 0;
-  virtual HRESULT KX_STDCALL SetData(FORMATETC* formatetc, STGMEDIUM* medium, BOOL fRelease) = 0;
-  virtual HRESULT KX_STDCALL EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** enumFormatEtc) = 0;
-  virtual HRESULT KX_STDCALL DAdvise(FORMATETC* formatetc, DWORD advf, IAdviseSink* advSink,
-                                     DWORD* dwConnection) = 0;
-  virtual HRESULT KX_STDCALL DUnadvise(DWORD dwConnection) = 0;
-  virtual HRESULT KX_STDCALL EnumDAdvise(IEnumSTATDATA** enumAdvise) = 0;
+  virtual HRESULT COM_STDCALL GetData(FORMATETC* formatetc, STGMEDIUM* medium) = 0;
+  virtual HRESULT COM_STDCALL GetDataHere(FORMATETC* formatetc, STGMEDIUM* medium) = 0;
+  virtual HRESULT COM_STDCALL QueryGetData(FORMATETC* formatetc) = 0;
+  virtual HRESULT COM_STDCALL GetCanonicalFormatEtc(FORMATETC* formatetcIn,
+                                                    FORMATETC* formatetcOut) = 0;
+  virtual HRESULT COM_STDCALL SetData(FORMATETC* formatetc, STGMEDIUM* medium, BOOL fRelease) = 0;
+  virtual HRESULT COM_STDCALL EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** enumFormatEtc) = 0;
+  virtual HRESULT COM_STDCALL DAdvise(FORMATETC* formatetc, DWORD advf, IAdviseSink* advSink,
+                                      DWORD* dwConnection) = 0;
+  virtual HRESULT COM_STDCALL DUnadvise(DWORD dwConnection) = 0;
+  virtual HRESULT COM_STDCALL EnumDAdvise(IEnumSTATDATA** enumAdvise) = 0;
 
  protected:
   ~IDataObject() = default;

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace platform::win32 {
+namespace base::win32 {
 
 // Null where the DLL is missing or does not export the name.
 template <typename Function>
@@ -14,4 +14,4 @@ Function LookUpFunction(HMODULE dll, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
 }
 
-}  // namespace platform::win32
+}  // namespace base::win32

@@ -7,20 +7,20 @@
 
 #include <memory>
 
-class TKxDragAppInterface;
+class DragHook;
 
-class TKxHookLink {
+class DragHookLink {
  public:
   // `hook` may be null: the object then has no hook.
-  explicit TKxHookLink(TKxDragAppInterface* hook) noexcept;
+  explicit DragHookLink(DragHook* hook) noexcept;
 
   // A hook was given and has been destroyed since.
-  bool Gone() const noexcept { return FHook != nullptr && FAlive.expired(); }
+  bool Gone() const noexcept { return hook_ != nullptr && alive_.expired(); }
   // The hook while it lives; null when none was given or it is gone.
-  TKxDragAppInterface* Get() const noexcept { return Gone() ? nullptr : FHook; }
+  DragHook* Get() const noexcept { return Gone() ? nullptr : hook_; }
 
  private:
-  TKxDragAppInterface* FHook;
+  DragHook* hook_;
   // Expires when the hook is destroyed.
-  std::weak_ptr<const int> FAlive;
+  std::weak_ptr<const int> alive_;
 };

@@ -1,4 +1,4 @@
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 
 namespace {
 
@@ -7,10 +7,10 @@ int startupCounter = 0;
 
 }  // namespace
 
-void KxDragSourceStartup(platform::IOleSystem& oleSystem) {
+void StartOleForDrags(platform::IOleSystem& oleSystem) {
   if (--startupCounter == -1) oleSystem.OleInitialize();
 }
 
-void KxDragSourceShutdown(platform::IOleSystem& oleSystem) {
+void EndOleForDrags(platform::IOleSystem& oleSystem) {
   if (++startupCounter == 0) oleSystem.OleUninitialize();
 }

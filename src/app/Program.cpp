@@ -1,10 +1,10 @@
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include "about/uAbout.h"
 #include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/SessionInstance.h"
-#include "dragsource/KxDragSource.h"
+#include "dragsource/DragSource.h"
 #include "ui/TTimer.h"
 
 namespace {
@@ -19,7 +19,7 @@ void StartOleAfterFirstPaint(ui::TApplication& application, platform::IOleSystem
   timer->SetInterval(1);
   timer->OnTimer = [timer, &ole, &started](ui::TObject* /*sender*/) {
     timer->SetEnabled(false);
-    KxDragSourceStartup(ole);
+    StartOleForDrags(ole);
     started = true;
   };
 }
@@ -47,6 +47,6 @@ int RunQuorbel(ui::IBackend& backend, platform::IPlatform& os, platform::IShell&
   fAbout = nullptr;
   fm_Main = nullptr;
   ReleaseBarTexts();
-  if (oleStarted) KxDragSourceShutdown(ole);
+  if (oleStarted) EndOleForDrags(ole);
   return 0;
 }
