@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 #include "app/Program.h"
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "dragsource/DragSource.h"
 #include "support/HeadlessBackend.h"

@@ -24,9 +24,9 @@
 
 #include "BenchClock.h"
 #include "E2eSupport.h"
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 #include "app/Program.h"
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"

@@ -1,7 +1,7 @@
 // What the About window does when it is activated, clicked, pointed at and
 // closed, and when its splash time is over.
 #include "about/AboutTexts.h"
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 #include "core/BarState.h"
 
 // The taskbar button belongs to the application's window; it goes whenever

@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
-#include "about/uAbout.h"
-#include "bar/QuorbelMain.h"
+#include "about/AboutWindow.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "core/SessionInstance.h"
 #include "dragsource/DragSource.h"

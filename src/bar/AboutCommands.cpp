@@ -1,7 +1,7 @@
 // The bar's part of the About window: shown once as a splash before the bar
 // itself appears, and again from the About button.
-#include "about/uAbout.h"
-#include "bar/QuorbelMain.h"
+#include "about/AboutWindow.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "delivery/WordVersionProbe.h"
 

@@ -1,5 +1,5 @@
 // The bar window's answers to its accessibility.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 
 HWND Tfm_Main::BarWindow() {

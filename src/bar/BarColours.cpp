@@ -1,6 +1,6 @@
 // The bar's colours: chosen from the user's colour scheme at creation and
 // again whenever the system's colours or its high-contrast setting change.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 
 void Tfm_Main::FormColoursChange(ui::TObject* /*Sender*/) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarLayout.h"
 #include "core/BarState.h"
 

@@ -1,7 +1,7 @@
 // The bar's context menu: Unicode typing, the system-wide shortcut, the
 // start with Windows and reopening where the bar was, on or off and kept
 // for the user, and the About and Close commands of the buttons.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
 #include "core/StartWithWindows.h"

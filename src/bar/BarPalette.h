@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/Quorbel.h"
+#include "core/Edition.h"
 #include "platform/Platform.h"
 #include "ui/Types.h"
 

@@ -1,4 +1,4 @@
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 
 // Builds cell k: a panel on the bar window holding one self-sizing static

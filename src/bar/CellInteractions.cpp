@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
 #include "dragsource/BarDragPayload.h"

@@ -5,8 +5,8 @@
 // does, and the context-menu key or Shift+F10 opens the context menu. A
 // later start of the program brings the bar forward the same way.
 #include "bar/BarAccessibility.h"
+#include "bar/BarWindow.h"
 #include "bar/CellFocusOrder.h"
-#include "bar/QuorbelMain.h"
 #include "core/BarState.h"
 #include "core/ShortcutSetting.h"
 #include "core/TypingSetting.h"

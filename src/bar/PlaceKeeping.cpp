@@ -1,6 +1,6 @@
 // "Reopen where it was": the bar keeps its place, orientation and size when
 // it ends, and takes them again at the next start.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "core/PlaceSetting.h"
 

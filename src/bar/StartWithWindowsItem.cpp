@@ -1,6 +1,6 @@
 // The context menu's item that makes this copy of the program start with
 // Windows, or no copy at all.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/StartWithWindows.h"
 
 // The item turns on what the Run key does not hold for this copy: another

@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Quorbel.h"
+#include "core/Edition.h"
 #include "ui/TScale.h"
 #include "ui/Types.h"
 

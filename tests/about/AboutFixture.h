@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 #include "app/Program.h"
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "support/HeadlessBackend.h"
 #include "support/RecordingShell.h"

@@ -7,7 +7,7 @@
 #include "core/AccessibleTexts.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
-#include "core/Quorbel.h"
+#include "core/Edition.h"
 #include "support/BarFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Quorbel.h"
+#include "core/Edition.h"
 #include "support/HeadlessBackend.h"
 #include "ui/TForm.h"
 

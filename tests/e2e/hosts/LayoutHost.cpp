@@ -18,9 +18,9 @@
 #include <fstream>
 #include <string>
 
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 #include "app/Program.h"
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "dragsource/DragSource.h"
 #include "platform/win32/Win32OleSystem.h"

@@ -1,7 +1,7 @@
 // The bar as a tool window: moved by dragging its body, no taskbar button
 // while it is shown, keys for orientation and size, the control buttons and
 // the head strip that shows whether the program is active.
-#include "bar/QuorbelMain.h"
+#include "bar/BarWindow.h"
 
 #include "core/BarState.h"
 

@@ -1,4 +1,4 @@
-#include "about/uAbout.h"
+#include "about/AboutWindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/Quorbel.h"
+#include "core/Edition.h"
 
 #include "core/AlphabetNames.h"
 #include "core/Alphabets.h"
