@@ -241,7 +241,7 @@ int wmain(int argc, wchar_t** argv) {
     ui::TApplication application(backend);
     StartQuorbel(application, os, shell, ole);
     // The splash belongs to the start, not to the insertion.
-    barState.blnAboutShown = true;
+    barState.aboutShown = true;
     fm_Main->Show();
     application.ProcessMessages();
     const struct {

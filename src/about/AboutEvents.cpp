@@ -8,7 +8,7 @@
 // the About window is activated. Only the splash showing closes by itself.
 void TfAbout::FormActivate(ui::TObject* /*Sender*/) {
   os_.ShowWindow(Application().Handle(), platform::kSwHide);
-  if (!barState.blnAboutShown) timerCloseAbout->SetEnabled(true);
+  if (!barState.aboutShown) timerCloseAbout->SetEnabled(true);
 }
 
 void TfAbout::timerCloseAboutTimer(ui::TObject* /*Sender*/) {

@@ -163,10 +163,10 @@ void TfAbout::BindEvents() {
 
 void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
   ShowIcon();
-  lblTitle->SetCaption(barState.strTitle);
-  lblCopyright->SetCaption(VersionLine(barState.strEditionSuffix));
-  const TAboutTexts& texts = AboutTextsFor(barState.strLanguage);
-  SetCaption(texts.caption.With(barState.strTitle));
+  lblTitle->SetCaption(barState.title);
+  lblCopyright->SetCaption(VersionLine(barState.editionSuffix));
+  const TAboutTexts& texts = AboutTextsFor(barState.languageCode);
+  SetCaption(texts.caption.With(barState.title));
   memAbout->SetText(AboutExplanation(texts));
   lblAbout1->SetCaption(std::u16string(texts.otherLanguagesLink));
   lblAbout2->SetCaption(std::u16string(texts.leadIn));

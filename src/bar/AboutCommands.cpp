@@ -12,9 +12,9 @@
 void Tfm_Main::FormShow(ui::TObject* /*Sender*/) {
   RegisterShortcut();
   os_.PublishInstanceWindow(Handle());
-  if (barState.blnAboutShown) return;
+  if (barState.aboutShown) return;
   fAbout->ShowModal();
-  barState.blnAboutShown = true;
+  barState.aboutShown = true;
   // Nothing can be typed before the bar shows, so Word's server is not asked
   // while the start's windows are still being made and painted.
   if (FWordProbe != nullptr) FWordProbe->Start();
@@ -23,8 +23,8 @@ void Tfm_Main::FormShow(ui::TObject* /*Sender*/) {
 // The space key also clicks a focused button on its release; that click is
 // absorbed. The hourglass stays until the bar is activated again.
 void Tfm_Main::btnAboutClick(ui::TObject* /*Sender*/) {
-  if (barState.blnSuppressClick) {
-    barState.blnSuppressClick = false;
+  if (barState.suppressButtonClick) {
+    barState.suppressButtonClick = false;
     return;
   }
   Application().SetScreenCursor(ui::crHourGlass);

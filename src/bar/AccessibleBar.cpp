@@ -23,11 +23,11 @@ ui::TPoint Tfm_Main::ClientOriginOnScreen() const {
 }
 
 ui::TControl& Tfm_Main::CellPanel(int k) const {
-  return *barState.arrCellPanel[k];
+  return *barState.cellPanels[k];
 }
 
 const ui::TStaticText& Tfm_Main::CellText(int k) const {
-  return *barState.arrCellText[k];
+  return *barState.cellTexts[k];
 }
 
 ui::TControl& Tfm_Main::HeadStrip() const {

@@ -81,7 +81,7 @@ ui::TControl* TBarAccessibility::ControlOf(int child) const {
 }
 
 std::u16string TBarAccessibility::Name(int child) const {
-  if (child == 0 || child == kHeadStrip) return barState.strTitle;
+  if (child == 0 || child == kHeadStrip) return barState.title;
   if (IsCell(child)) return bar_.CellText(child).Caption();
   return ButtonOf(child)->Hint();
 }
@@ -92,7 +92,7 @@ std::u16string TBarAccessibility::Description(int child) const {
 }
 
 std::u16string TBarAccessibility::DefaultAction(int child) const {
-  const TAccessibleTexts& texts = AccessibleTextsFor(barState.strLanguage);
+  const TAccessibleTexts& texts = AccessibleTextsFor(barState.languageCode);
   if (IsCell(child)) return std::u16string(texts.typeAction);
   if (ButtonOf(child) != nullptr) return std::u16string(texts.pressAction);
   return {};

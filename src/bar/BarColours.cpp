@@ -22,7 +22,7 @@ void Tfm_Main::ApplyPalette() {
 
 void Tfm_Main::PaintCell(int k, bool focused) {
   const TCellLook& look = CellLook(FPalette, k, focused);
-  barState.arrCellPanel[k]->SetColor(look.margin);
-  barState.arrCellText[k]->SetColor(look.ground);
-  barState.arrCellText[k]->Font().SetColor(look.character);
+  barState.cellPanels[k]->SetColor(look.margin);
+  barState.cellTexts[k]->SetColor(look.ground);
+  barState.cellTexts[k]->Font().SetColor(look.character);
 }

@@ -26,7 +26,7 @@ void Tfm_Main::SetNewButtonSize(std::uint8_t bytNBSize) {
 
 // The cells are the cell table's entries after entry 0.
 BarShape Tfm_Main::CurrentShape() const {
-  const int cellCount = static_cast<int>(barState.arrCellPanel.size()) - 1;
+  const int cellCount = static_cast<int>(barState.cellPanels.size()) - 1;
   return {FCellEdge, FVertical, cellCount, GroupEndsFor(cellCount), FPalette.groupLines, Scale()};
 }
 
@@ -87,8 +87,8 @@ void Tfm_Main::FitWorkArea() {
 void Tfm_Main::ResizeCells() {
   const BarLayout layout = LayOutBar(CurrentShape());
   for (std::size_t i = 0; i < layout.cells.size(); ++i) {
-    ui::TPanel* panel = barState.arrCellPanel[i + 1];
-    ui::TStaticText* text = barState.arrCellText[i + 1];
+    ui::TPanel* panel = barState.cellPanels[i + 1];
+    ui::TStaticText* text = barState.cellTexts[i + 1];
     panel->SetHeight(layout.cells[i].Height());
     panel->SetWidth(layout.cells[i].Width());
     text->Font().SetHeight(layout.cellFontHeight);
@@ -123,7 +123,7 @@ void Tfm_Main::ApplyLayout() {
   FLayout = LayOutBar(CurrentShape());
   PlaceAt(*lblHead, FLayout.head);
   for (std::size_t i = 0; i < FLayout.cells.size(); ++i) {
-    PlaceAt(*barState.arrCellPanel[i + 1], FLayout.cells[i]);
+    PlaceAt(*barState.cellPanels[i + 1], FLayout.cells[i]);
   }
   for (std::size_t g = 0; g < lblGroupLines.size(); ++g) {
     const bool drawn = g < FLayout.groupLines.size();

@@ -32,13 +32,13 @@ void Tfm_Main::BuildMenu() {
 }
 
 void Tfm_Main::SetMenuTexts() {
-  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
+  const TBarTexts& texts = BarTextsFor(barState.languageCode);
   mniTypeIntoEveryWindow->SetCaption(std::u16string(texts.typeIntoEveryWindow));
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
   mniStartWithWindows->SetCaption(std::u16string(texts.startWithWindows));
   mniReopenWhereItWas->SetCaption(std::u16string(texts.reopenWhereItWas));
-  mniAbout->SetCaption(texts.about.With(barState.strTitle));
-  mniEnd->SetCaption(texts.close.With(barState.strTitle));
+  mniAbout->SetCaption(texts.about.With(barState.title));
+  mniEnd->SetCaption(texts.close.With(barState.title));
 }
 
 void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,
@@ -49,7 +49,7 @@ void Tfm_Main::FormMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton Button,
 
 // The shortcut's item says when another program holds the shortcut.
 void Tfm_Main::PopupBarMenu(ui::TPoint at) {
-  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
+  const TBarTexts& texts = BarTextsFor(barState.languageCode);
   mniTypeIntoEveryWindow->SetChecked(FDelivery.TypeIntoEveryWindow());
   std::u16string shortcut(texts.shortcut);
   if (FShortcutRefused) shortcut += texts.shortcutTaken;
@@ -69,11 +69,11 @@ void Tfm_Main::mniTypeIntoEveryWindowClick(ui::TObject* /*Sender*/) {
 // As a press on the button: a click absorbed after the space key does not
 // concern the menu.
 void Tfm_Main::mniAboutClick(ui::TObject* Sender) {
-  barState.blnSuppressClick = false;
+  barState.suppressButtonClick = false;
   btnAboutClick(Sender);
 }
 
 void Tfm_Main::mniEndClick(ui::TObject* Sender) {
-  barState.blnSuppressClick = false;
+  barState.suppressButtonClick = false;
   btnEndClick(Sender);
 }

@@ -114,8 +114,8 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
 }
 
 void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
-  barState.blnFirstActivation = true;
-  barState.blnUpperNext = true;
+  barState.firstActivation = true;
+  barState.upperCaseNext = true;
 
   // Word is not started for its version: the registry names it, or the
   // server is asked in the background once the bar is on screen.
@@ -129,30 +129,30 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
 
   for (int k = 1; k <= kCellCount; ++k) BuildCell(k);
 
-  barState.strLanguage = DetectInterfaceLanguage(os_);
-  SetupEditionCharacters(barState.arrCellText, barState.strLanguage, Application());
+  barState.languageCode = DetectInterfaceLanguage(os_);
+  SetupEditionCharacters(barState.cellTexts, barState.languageCode, Application());
 
   SetNewButtonSize(static_cast<std::uint8_t>(FCellEdge));
   ResizeCells();
   for (int k = 1; k <= kCellCount; ++k) {
-    barState.arrCellPanel[k]->SetColor(barState.arrCellText[k]->Color());
+    barState.cellPanels[k]->SetColor(barState.cellTexts[k]->Color());
   }
 
-  barState.blnAboutShown = false;
+  barState.aboutShown = false;
   HideTitlebar();
 
-  const TBarTexts& texts = BarTextsFor(barState.strLanguage);
-  barState.strHintPhrase = texts.hintPhrase;
-  barState.strHintPhrase += u"Alt+0";
+  const TBarTexts& texts = BarTextsFor(barState.languageCode);
+  barState.hintPhrase = texts.hintPhrase;
+  barState.hintPhrase += u"Alt+0";
   for (int k = 1; k <= kCellCount; ++k) {
-    ui::TStaticText* text = barState.arrCellText[k];
+    ui::TStaticText* text = barState.cellTexts[k];
     if (!text->Caption().empty()) text->SetHint(ComposeCellHint(text->Caption()));
   }
 
-  SetCaption(barState.strTitle);
-  btnAbout->SetHint(texts.about.With(barState.strTitle));
-  btnEnd->SetHint(texts.close.With(barState.strTitle));
-  btnMini->SetHint(texts.minimize.With(barState.strTitle));
+  SetCaption(barState.title);
+  btnAbout->SetHint(texts.about.With(barState.title));
+  btnEnd->SetHint(texts.close.With(barState.title));
+  btnMini->SetHint(texts.minimize.With(barState.title));
   btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
   SetMenuTexts();
 

@@ -35,8 +35,8 @@ void Tfm_Main::WMNCHitTest(ui::TWMNCHitTest& Message) {
 // The first activation gives the vertical bar its length; a bar that
 // reopened horizontal already has its height.
 void Tfm_Main::FormActivate(ui::TObject* /*Sender*/) {
-  if (barState.blnFirstActivation) {
-    barState.blnFirstActivation = false;
+  if (barState.firstActivation) {
+    barState.firstActivation = false;
     if (FVertical) SetHeight(FLayout.outer.cy);
   }
   Application().SetScreenCursor(ui::crDefault);
@@ -53,7 +53,7 @@ void Tfm_Main::FormKeyPress(ui::TObject* /*Sender*/, char16_t& Key) {
     case u' ':
       // The space also clicks a focused push button on its release; that
       // click is absorbed.
-      barState.blnSuppressClick = true;
+      barState.suppressButtonClick = true;
       if (FVertical) {
         ShowBarHorizontal();
       } else {
@@ -73,7 +73,7 @@ void Tfm_Main::FormKeyPress(ui::TObject* /*Sender*/, char16_t& Key) {
 
 void Tfm_Main::btnMouseDown(ui::TObject* /*Sender*/, ui::TMouseButton /*Button*/,
                             ui::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-  barState.blnSuppressClick = false;
+  barState.suppressButtonClick = false;
 }
 
 // The focus leaves the button just used for btnNull, outside the visible area.
@@ -83,8 +83,8 @@ void Tfm_Main::btnMouseUp(ui::TObject* /*Sender*/, ui::TMouseButton /*Button*/,
 }
 
 void Tfm_Main::btnEndClick(ui::TObject* /*Sender*/) {
-  if (barState.blnSuppressClick) {
-    barState.blnSuppressClick = false;
+  if (barState.suppressButtonClick) {
+    barState.suppressButtonClick = false;
     return;
   }
   Application().Terminate();
@@ -92,8 +92,8 @@ void Tfm_Main::btnEndClick(ui::TObject* /*Sender*/) {
 
 // The minimised program gets a taskbar button from which it is restored.
 void Tfm_Main::btnMiniClick(ui::TObject* /*Sender*/) {
-  if (barState.blnSuppressClick) {
-    barState.blnSuppressClick = false;
+  if (barState.suppressButtonClick) {
+    barState.suppressButtonClick = false;
     return;
   }
   Application().Minimize();

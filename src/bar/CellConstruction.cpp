@@ -41,6 +41,6 @@ void Tfm_Main::BuildCell(int k) {
   text->OnDblClick = [this](ui::TObject* sender) { etx_DblClick(sender); };
   text->SetTransparent(false);
 
-  barState.arrCellPanel[k] = panel;
-  barState.arrCellText[k] = text;
+  barState.cellPanels[k] = panel;
+  barState.cellTexts[k] = text;
 }

@@ -20,14 +20,14 @@ constexpr com::DWORD kDragEffects = com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE;
 // The cell whose text control or panel is `sender`; 0 when there is none.
 int CellOfText(const ui::TObject* sender) {
   for (int k = 1; k <= kCellCount; ++k) {
-    if (barState.arrCellText[k] == sender) return k;
+    if (barState.cellTexts[k] == sender) return k;
   }
   return 0;
 }
 
 int CellOfPanel(const ui::TObject* sender) {
   for (int k = 1; k <= kCellCount; ++k) {
-    if (barState.arrCellPanel[k] == sender) return k;
+    if (barState.cellPanels[k] == sender) return k;
   }
   return 0;
 }
@@ -41,7 +41,7 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
   if (FDelivery.Busy()) return;
   const int cell = CellOfText(Sender);
   if (cell == 0) return;
-  ui::TStaticText* text = barState.arrCellText[cell];
+  ui::TStaticText* text = barState.cellTexts[cell];
   FCurrentCharacter = text->Caption();
   if (FCurrentCharacter.empty()) return;
 
@@ -49,7 +49,7 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
     com::DWORD effect = com::DROPEFFECT_NONE;
     if (FDragPayload != nullptr) FDragPayload->DoDragDrop(kDragEffects, effect);
     // The drag is over, whatever became of it: this press owns the click.
-    FClickCorner = barState.arrCellPanel[cell]->ClientToScreen({0, 0});
+    FClickCorner = barState.cellPanels[cell]->ClientToScreen({0, 0});
     if (effect == 0) timSendKeys->SetEnabled(true);
   } else if (Button == ui::TMouseButton::mbRight && text->Tag() == 0) {
     const std::u16string before = text->Caption();
@@ -99,7 +99,7 @@ void Tfm_Main::TypeCurrentCharacter() {
 
 void Tfm_Main::SetCellsEnabled(bool Value) {
   for (int k = 1; k <= kCellCount; ++k) {
-    ui::TStaticText* text = barState.arrCellText[k];
+    ui::TStaticText* text = barState.cellTexts[k];
     if (text->Visible()) text->SetEnabled(Value);
   }
 }
@@ -107,23 +107,23 @@ void Tfm_Main::SetCellsEnabled(bool Value) {
 void Tfm_Main::txs_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
                              int /*X*/, int /*Y*/) {
   if (const int k = CellOfPanel(Sender); k != 0) {
-    barState.arrCellText[k]->MouseDown(Button, Shift, 1, 1);
+    barState.cellTexts[k]->MouseDown(Button, Shift, 1, 1);
   }
 }
 
 void Tfm_Main::etxs_DblClick(ui::TObject* Sender) {
-  if (const int k = CellOfPanel(Sender); k != 0) barState.arrCellText[k]->DblClick();
+  if (const int k = CellOfPanel(Sender); k != 0) barState.cellTexts[k]->DblClick();
 }
 
 // All case-changeable letters go to upper case, then all to lower case, in turn.
 void Tfm_Main::btnChangeCaseClick(ui::TObject* /*Sender*/) {
-  const bool upper = barState.blnUpperNext;
+  const bool upper = barState.upperCaseNext;
   for (int k = 1; k <= kCellCount; ++k) {
-    ui::TStaticText& text = *barState.arrCellText[k];
+    ui::TStaticText& text = *barState.cellTexts[k];
     if (text.Caption().empty() || text.Tag() != 0) continue;
     SetCellText(text, upper ? AnsiUpperCase(text.Caption()) : AnsiLowerCase(text.Caption()));
   }
-  barState.blnUpperNext = !upper;
+  barState.upperCaseNext = !upper;
 }
 
 void Tfm_Main::SetCellText(ui::TStaticText& text, std::u16string newText) {

@@ -59,7 +59,7 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
     Key = 0;
     const int k = FFocusedCell != 0 ? FFocusedCell : FCueCell;
     const int middle = FCellEdge / 2;
-    PopupBarMenu(barState.arrCellPanel[k]->ClientToScreen({middle, middle}));
+    PopupBarMenu(barState.cellPanels[k]->ClientToScreen({middle, middle}));
     return;
   }
   if (Key == ui::vkReturn) {
@@ -110,7 +110,7 @@ void Tfm_Main::HideFocusCue() {
 // the current one and goes to the remembered window.
 void Tfm_Main::TypeCell(int k) {
   if (FDelivery.Busy()) return;
-  FCurrentCharacter = barState.arrCellText[k]->Caption();
+  FCurrentCharacter = barState.cellTexts[k]->Caption();
   if (FCurrentCharacter.empty()) return;
   TypeCurrentCharacter();
 }
@@ -118,7 +118,7 @@ void Tfm_Main::TypeCell(int k) {
 // No click timer is armed by a key, so no insertion is there to drop.
 void Tfm_Main::CopyCell(int k) {
   if (FDelivery.Busy()) return;
-  FCurrentCharacter = barState.arrCellText[k]->Caption();
+  FCurrentCharacter = barState.cellTexts[k]->Caption();
   CopyCurrentCharacter();
 }
 

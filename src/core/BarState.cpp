@@ -3,8 +3,8 @@
 BarState barState;
 
 void ReleaseBarTexts() {
-  barState.strLanguage.clear();
-  barState.strEditionSuffix.clear();
-  barState.strTitle.clear();
-  barState.strHintPhrase.clear();
+  barState.languageCode.clear();
+  barState.editionSuffix.clear();
+  barState.title.clear();
+  barState.hintPhrase.clear();
 }

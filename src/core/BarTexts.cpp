@@ -106,7 +106,7 @@ const TBarTexts& BarTextsFor(std::u16string_view languageCode) {
 std::u16string ComposeCellHint(std::u16string_view text) {
   std::u16string hint(text);
   hint += u" - ";
-  hint += barState.strHintPhrase;
+  hint += barState.hintPhrase;
   hint += Decimal(text.empty() ? 0u : static_cast<unsigned>(text.front()));
   hint += u")";
   return hint;

@@ -29,6 +29,6 @@ struct TBarTexts {
 // The bar texts of a language code, by the selection rule of TextChoice.h.
 const TBarTexts& BarTextsFor(std::u16string_view languageCode);
 
-// A cell's hint: its text, " - ", the hint phrase (barState.strHintPhrase),
+// A cell's hint: its text, " - ", the hint phrase (barState.hintPhrase),
 // the decimal code of its first character, then ")". `text` is not empty.
 std::u16string ComposeCellHint(std::u16string_view text);

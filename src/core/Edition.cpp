@@ -25,8 +25,8 @@ std::u16string EditionTitle(std::u16string_view languageCode) {
 
 void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,
                             ui::TApplication& application) {
-  barState.strTitle = EditionTitle(languageCode);
-  application.SetTitle(barState.strTitle);
+  barState.title = EditionTitle(languageCode);
+  application.SetTitle(barState.title);
 
   for (int k = 1; k <= kCellCount; ++k) {
     cellTexts[k]->SetColor(kGroupColours[(k - 1) / kCellGroupSize].ground);

@@ -27,7 +27,7 @@ TEditionColours EditionGroupColours(int group);
 // alphabet's name (AlphabetNames.h).
 std::u16string EditionTitle(std::u16string_view languageCode);
 
-// Sets barState.strTitle and the application title, and gives cells 1 to 36
+// Sets barState.title and the application title, and gives cells 1 to 36
 // their characters, colours and marks. Entry 0 of the table is never read.
 void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,
                             ui::TApplication& application);

@@ -95,7 +95,7 @@ TEST_P(AboutTexts, TheWindowSpeaksTheLanguageOfTheLocale) {
   const LanguageCase& c = GetParam();
   TfAbout& about = Start(c.localeName);
   EXPECT_EQ(about.Caption(), c.caption);
-  EXPECT_EQ(about.lblTitle->Caption(), barState.strTitle);
+  EXPECT_EQ(about.lblTitle->Caption(), barState.title);
   EXPECT_EQ(about.lblAbout1->Caption(), c.otherLanguagesLink);
   EXPECT_EQ(about.lblAbout2->Caption(), c.leadIn);
   EXPECT_EQ(about.lblCopyright->Caption().substr(0, 29), u"Ver 1.4f, Win XP/Vista/7/10. ");
@@ -120,8 +120,8 @@ TEST_F(AboutFixture, ALocaleWithoutANameOrOfAnotherLanguageGetsTheEnglishTexts) 
     TfAbout& about = Start(name);
     EXPECT_EQ(about.Caption(), u"About Quorbel - Russian");
     EXPECT_EQ(about.lblAbout1->Caption(), u"Download Quorbel for other languages");
-    EXPECT_EQ(AboutExplanation(AboutTextsFor(barState.strLanguage)), about.memAbout->Text());
-    EXPECT_EQ(&AboutTextsFor(barState.strLanguage), &AboutTextsFor(u"en"));
+    EXPECT_EQ(AboutExplanation(AboutTextsFor(barState.languageCode)), about.memAbout->Text());
+    EXPECT_EQ(&AboutTextsFor(barState.languageCode), &AboutTextsFor(u"en"));
   }
 }
 
@@ -135,8 +135,8 @@ TEST_F(AboutFixture, TheCaptionPutsItsWordsAroundTheTitleAsTheLanguageDoes) {
     barState = BarState{};
     TfAbout& about = Start(name);
     EXPECT_EQ(about.Caption(), caption);
-    EXPECT_EQ(about.lblTitle->Caption(), barState.strTitle);
-    EXPECT_EQ(about.memAbout->Text(), AboutExplanation(AboutTextsFor(barState.strLanguage)));
+    EXPECT_EQ(about.lblTitle->Caption(), barState.title);
+    EXPECT_EQ(about.memAbout->Text(), AboutExplanation(AboutTextsFor(barState.languageCode)));
   }
 }
 

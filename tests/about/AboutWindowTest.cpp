@@ -343,14 +343,14 @@ TEST_F(AboutFixture, TheSplashClosesFifteenSecondsAfterItsFirstActivation) {
 TEST_F(AboutFixture, EveryActivationHidesTheTaskbarButtonButOnlyTheSplashStartsTheTimer) {
   TfAbout& about = Start();
   const HWND app = application->Handle();
-  barState.blnAboutShown = true;
+  barState.aboutShown = true;
   about.DoActivate();
   EXPECT_FALSE(about.timerCloseAbout->Enabled());
   ASSERT_FALSE(os.showCalls.empty());
   EXPECT_EQ(os.showCalls.back().window, app);
   EXPECT_EQ(os.showCalls.back().command, platform::kSwHide);
 
-  barState.blnAboutShown = false;
+  barState.aboutShown = false;
   os.showCalls.clear();
   about.DoActivate();
   EXPECT_TRUE(about.timerCloseAbout->Enabled());

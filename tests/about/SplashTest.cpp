@@ -16,12 +16,12 @@ TEST_F(AboutFixture, AtStartTheAboutWindowIsShownAloneAndTheBarAfterItClosed) {
     EXPECT_TRUE(about.Visible());
     EXPECT_TRUE(about.Modal());
     EXPECT_FALSE(bar.Visible());
-    EXPECT_FALSE(barState.blnAboutShown);
+    EXPECT_FALSE(barState.aboutShown);
     EXPECT_TRUE(about.timerCloseAbout->Enabled());
   }});
   application->Run();
   EXPECT_EQ(aboutShows, 1);
-  EXPECT_TRUE(barState.blnAboutShown);
+  EXPECT_TRUE(barState.aboutShown);
   EXPECT_FALSE(about.Visible());
   EXPECT_TRUE(bar.Visible());
   EXPECT_TRUE(backend.modalInput.empty());
@@ -69,7 +69,7 @@ TEST_F(AboutFixture, AFocusedAboutButtonClickedBySpaceDoesNotShowTheWindow) {
   bar.btnAbout->SetFocus();
   backend.TypeKey(ui::vkSpace, u' ');
   EXPECT_EQ(aboutShows, 0);
-  EXPECT_FALSE(barState.blnSuppressClick);
+  EXPECT_FALSE(barState.suppressButtonClick);
 
   backend.ClickWithMouse(*bar.btnAbout);
   EXPECT_EQ(aboutShows, 1);

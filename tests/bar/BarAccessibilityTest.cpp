@@ -151,8 +151,8 @@ TEST_P(BarAccessibilityInLanguages, NamesRolesDescriptionsAndActions) {
   EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 33),
             u"я - " + c.hintPhrase + u"Alt+01103)");
   for (int k = 1; k <= kCellCount; ++k) {
-    EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, k), barState.arrCellText[k]->Caption());
-    EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, k), barState.arrCellText[k]->Hint());
+    EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, k), barState.cellTexts[k]->Caption());
+    EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, k), barState.cellTexts[k]->Hint());
     EXPECT_EQ(Role(acc, k), com::ROLE_SYSTEM_PUSHBUTTON) << k;
     EXPECT_EQ(Text(&com::IAccessible::get_accDefaultAction, acc, k), c.typeAction) << k;
   }
@@ -194,7 +194,7 @@ TEST_F(BarAccessibility, NamesAndDescriptionsFollowTheCellsCase) {
   com::IAccessible* acc = ObjectOf(bar);
   ASSERT_NE(acc, nullptr);
   // A right press turns one cell; the button turns every letter.
-  barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbRight, 0, 1, 1);
+  barState.cellTexts[33]->MouseDown(ui::TMouseButton::mbRight, 0, 1, 1);
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 33), u"Я");
   EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 33),
             u"Я - drag and drop me... (or keys Alt+01071)");
@@ -267,7 +267,7 @@ TEST_F(BarAccessibility, PlacesAndPointsMatchTheControlsInBothOrientations) {
     EXPECT_EQ(client.Width() > client.Height(), !vertical);
 
     for (int k = 1; k <= kCellCount; ++k) {
-      const ui::TPanel& panel = *barState.arrCellPanel[k];
+      const ui::TPanel& panel = *barState.cellPanels[k];
       const ui::TPoint corner = panel.ClientToScreen({0, 0});
       EXPECT_EQ(Location(acc, k), (ui::TRect{corner.X, corner.Y, corner.X + panel.Width(),
                                              corner.Y + panel.Height()}))
@@ -342,7 +342,7 @@ TEST_F(BarAccessibility, ACellsDefaultActionTypesItAsEnterDoesOnceTheCallHasRetu
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
   EXPECT_EQ(bar.CurrentCharacter(), u"в");
-  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.arrCellText[k]->Enabled()) << k;
+  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
 
   // Two asked at once are typed in their order; the strip and the bar
   // itself have no action.
@@ -364,7 +364,7 @@ TEST_F(BarAccessibility, AButtonsDefaultActionClicksIt) {
   ASSERT_NE(acc, nullptr);
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::kChangeCase)), com::S_OK);
   backend.AdvanceTime(1);
-  EXPECT_EQ(barState.arrCellText[1]->Caption(), u"А");
+  EXPECT_EQ(barState.cellTexts[1]->Caption(), u"А");
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::kClose)), com::S_OK);
   EXPECT_FALSE(application->Terminated());
   backend.AdvanceTime(1);

@@ -33,14 +33,14 @@ struct CellColours {
 };
 
 CellColours ColoursOf(int k) {
-  return {barState.arrCellPanel[k]->Color(), barState.arrCellText[k]->Color(),
-          barState.arrCellText[k]->Font().Color()};
+  return {barState.cellPanels[k]->Color(), barState.cellTexts[k]->Color(),
+          barState.cellTexts[k]->Font().Color()};
 }
 
 // Everything that the lines between the groups could move.
 std::vector<ui::TRect> Layout(const Tfm_Main& bar) {
   std::vector<ui::TRect> rects{bar.BoundsRect()};
-  for (int k = 1; k <= kCellCount; ++k) rects.push_back(barState.arrCellPanel[k]->BoundsRect());
+  for (int k = 1; k <= kCellCount; ++k) rects.push_back(barState.cellPanels[k]->BoundsRect());
   for (const ui::TControl* c : {static_cast<const ui::TControl*>(bar.btnMini),
                                 static_cast<const ui::TControl*>(bar.btnChangeCase),
                                 static_cast<const ui::TControl*>(bar.btnAbout),
@@ -114,11 +114,11 @@ TEST_F(BarFixture, ABarStartedInHighContrastDrawsWithTheThemeAndLinesBetweenTheG
   // the first of the next, across both columns; the bar grows by them.
   for (int g = 1; g < kCellGroupCount; ++g) {
     const ui::TLabel& line = *bar.lblGroupLines[g - 1];
-    const ui::TRect before = barState.arrCellPanel[g * kCellGroupSize]->BoundsRect();
-    const ui::TRect after = barState.arrCellPanel[g * kCellGroupSize + 1]->BoundsRect();
+    const ui::TRect before = barState.cellPanels[g * kCellGroupSize]->BoundsRect();
+    const ui::TRect after = barState.cellPanels[g * kCellGroupSize + 1]->BoundsRect();
     EXPECT_TRUE(line.Visible());
     EXPECT_EQ(line.Color(), kBlackTheme.windowText);
-    EXPECT_EQ(line.BoundsRect(), (ui::TRect{barState.arrCellPanel[g * kCellGroupSize - 1]->Left(),
+    EXPECT_EQ(line.BoundsRect(), (ui::TRect{barState.cellPanels[g * kCellGroupSize - 1]->Left(),
                                             before.Bottom, before.Right, after.Top}));
     EXPECT_EQ(after.Top - before.Bottom, 2);
   }

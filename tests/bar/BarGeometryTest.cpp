@@ -48,7 +48,7 @@ TEST_F(BarFixture, VerticalLayoutAtPreset24MatchesTheWorkedExample) {
   const std::pair<int, Box> cells[] = {{1, {1, 20, 24, 24}},   {2, {25, 20, 24, 24}},
                                        {3, {1, 44, 24, 24}},   {4, {25, 44, 24, 24}},
                                        {35, {1, 428, 24, 24}}, {36, {25, 428, 24, 24}}};
-  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.arrCellPanel[k]), box) << k;
+  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.cellPanels[k]), box) << k;
   EXPECT_EQ(BoxOf(*bar.btnMini), (Box{1, 454, 48, 16}));
   EXPECT_EQ(BoxOf(*bar.btnChangeCase), (Box{1, 471, 48, 24}));
   EXPECT_EQ(BoxOf(*bar.btnAbout), (Box{1, 496, 48, 24}));
@@ -66,7 +66,7 @@ TEST_F(BarFixture, HorizontalLayoutAtPreset24MatchesTheWorkedExample) {
   const std::pair<int, Box> cells[] = {{1, {20, 1, 24, 24}},   {2, {20, 25, 24, 24}},
                                        {3, {44, 1, 24, 24}},   {4, {44, 25, 24, 24}},
                                        {35, {428, 1, 24, 24}}, {36, {428, 25, 24, 24}}};
-  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.arrCellPanel[k]), box) << k;
+  for (const auto& [k, box] : cells) EXPECT_EQ(BoxOf(*barState.cellPanels[k]), box) << k;
   EXPECT_EQ(BoxOf(*bar.btnMini), (Box{454, 1, 16, 48}));
   EXPECT_EQ(BoxOf(*bar.btnChangeCase), (Box{471, 1, 24, 48}));
   EXPECT_EQ(BoxOf(*bar.btnAbout), (Box{496, 1, 24, 48}));
@@ -112,13 +112,13 @@ TEST_F(BarFixture, EveryPresetInBothOrientationsMatchesTheTable) {
       EXPECT_EQ(length(*bar.lblHead), 2 * r);
       EXPECT_EQ(breadth(*bar.lblHead), 2 * s);
       for (int k = 1; k <= kCellCount; ++k) {
-        const ui::TPanel& cell = *barState.arrCellPanel[k];
+        const ui::TPanel& cell = *barState.cellPanels[k];
         EXPECT_EQ(along(cell), p.firstRow + (k - 1) / 2 * s) << "cell " << k;
         EXPECT_EQ(across(cell), k % 2 == 1 ? 1 : s + 1) << "cell " << k;
         EXPECT_EQ(cell.Width(), s);
         EXPECT_EQ(cell.Height(), s);
       }
-      const int lastRowEnd = along(*barState.arrCellPanel[36]) + s;
+      const int lastRowEnd = along(*barState.cellPanels[36]) + s;
       EXPECT_EQ(along(*bar.btnMini), p.mini);
       EXPECT_EQ(along(*bar.btnMini), lastRowEnd + 2);
       EXPECT_EQ(length(*bar.btnMini), 2 * r);
@@ -178,15 +178,15 @@ TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
     EXPECT_EQ(bar.CellEdge(), expected);
     EXPECT_FALSE(bar.Vertical());
     EXPECT_EQ(bar.Width(), 21 * expected + 4 * (expected / 3) + 16);
-    EXPECT_EQ(barState.arrCellPanel[5]->Width(), expected);
+    EXPECT_EQ(barState.cellPanels[5]->Width(), expected);
   }
   // At 36 the step does nothing at all: no layout, no resizing.
   bar.lblHead->SetLeft(99);
-  barState.arrCellPanel[1]->SetWidth(3);
+  barState.cellPanels[1]->SetWidth(3);
   bar.IncreaseBarSize();
   EXPECT_EQ(bar.CellEdge(), 36);
   EXPECT_EQ(bar.lblHead->Left(), 99);
-  EXPECT_EQ(barState.arrCellPanel[1]->Width(), 3);
+  EXPECT_EQ(barState.cellPanels[1]->Width(), 3);
 
   bar.ShowBarVertical();
   const int downward[] = {30, 24, 18};
@@ -195,7 +195,7 @@ TEST_F(BarFixture, SizeStepsGoThroughThePresetsAndStopAtBothEnds) {
     EXPECT_EQ(bar.CellEdge(), expected);
     EXPECT_TRUE(bar.Vertical());
     EXPECT_EQ(bar.Height(), 21 * expected + 4 * (expected / 3) + 16);
-    EXPECT_EQ(barState.arrCellPanel[36]->Height(), expected);
+    EXPECT_EQ(barState.cellPanels[36]->Height(), expected);
   }
   bar.lblHead->SetTop(77);
   bar.ReduceBarSize();
@@ -213,7 +213,7 @@ TEST_F(BarFixture, CellFontHeightsAt96PixelsPerInch) {
     bar.SetNewButtonSize(static_cast<std::uint8_t>(preset));
     bar.ResizeCells();
     for (int k = 1; k <= kCellCount; ++k) {
-      const ui::TStaticText& text = *barState.arrCellText[k];
+      const ui::TStaticText& text = *barState.cellTexts[k];
       EXPECT_EQ(text.Font().Height(), height) << "preset " << preset << " cell " << k;
       EXPECT_EQ(text.Height(), height);
     }
@@ -223,7 +223,7 @@ TEST_F(BarFixture, CellFontHeightsAt96PixelsPerInch) {
 TEST_F(BarFixture, CharacterIsCentredWithTheWorkedExampleRounding) {
   Tfm_Main& bar = Start();
   // Preset 24 at 96 ppi: the headless font of cell height 21 is 13 wide.
-  ui::TStaticText& text = *barState.arrCellText[1];
+  ui::TStaticText& text = *barState.cellTexts[1];
   ASSERT_EQ(text.Width(), 13);
   ASSERT_EQ(text.Height(), 21);
   EXPECT_EQ(text.Left(), 6);
@@ -236,7 +236,7 @@ TEST_F(BarFixture, CharacterIsCentredWithTheWorkedExampleRounding) {
   EXPECT_EQ(text.Top(), 4);
 
   // An empty text measures as nothing wide and centres without fault.
-  ui::TStaticText& empty = *barState.arrCellText[2];
+  ui::TStaticText& empty = *barState.cellTexts[2];
   empty.SetCaption(u"");
   bar.CentreCellText(empty);
   EXPECT_EQ(empty.Width(), 0);
@@ -293,8 +293,8 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
       const int fontHeight = (s - PresetFor(s).fontShrink) * 4 / 3;
       for (int k = 1; k <= kCellCount; ++k) {
         const Box cell = Scaled(turned({k % 2 == 1 ? 1 : s + 1, b + (k - 1) / 2 * s, s, s}));
-        ASSERT_EQ(BoxOf(*barState.arrCellPanel[k]), cell) << "cell " << k;
-        const ui::TStaticText& text = *barState.arrCellText[k];
+        ASSERT_EQ(BoxOf(*barState.cellPanels[k]), cell) << "cell " << k;
+        const ui::TStaticText& text = *barState.cellTexts[k];
         ASSERT_EQ(text.Font().Height(), Edge(fontHeight)) << "cell " << k;
         const double share = static_cast<double>(text.Height()) / cell.height;
         EXPECT_NEAR(share, share96, share96 * 0.06) << "cell " << k;
@@ -306,12 +306,12 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
       // Neighbours meet: along the bar each row ends where the next begins,
       // across it the two columns touch.
       for (int k = 1; k + 2 <= kCellCount; ++k) {
-        const ui::TRect here = barState.arrCellPanel[k]->BoundsRect();
-        const ui::TRect next = barState.arrCellPanel[k + 2]->BoundsRect();
+        const ui::TRect here = barState.cellPanels[k]->BoundsRect();
+        const ui::TRect next = barState.cellPanels[k + 2]->BoundsRect();
         ASSERT_EQ(vertical ? here.Bottom : here.Right, vertical ? next.Top : next.Left) << k;
       }
-      const ui::TRect first = barState.arrCellPanel[1]->BoundsRect();
-      const ui::TRect second = barState.arrCellPanel[2]->BoundsRect();
+      const ui::TRect first = barState.cellPanels[1]->BoundsRect();
+      const ui::TRect second = barState.cellPanels[2]->BoundsRect();
       EXPECT_EQ(vertical ? first.Right : first.Bottom, vertical ? second.Left : second.Top);
     }
   }
@@ -351,7 +351,7 @@ TEST_P(BarOnScreen, StartsAtTheLargestSizeThatFits) {
   EXPECT_TRUE(bar.Vertical());
   const int s = c.expectedSize;
   EXPECT_EQ(bar.Height(), (21 * s + 4 * (s / 3) + 16) * c.dpi / 96);
-  EXPECT_EQ(barState.arrCellPanel[36]->Height(), s * c.dpi / 96);
+  EXPECT_EQ(barState.cellPanels[36]->Height(), s * c.dpi / 96);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BarOnScreen,
@@ -400,9 +400,9 @@ TEST_F(BarFixture, ADensityChangeLaysTheBarOutAgainAtTheSuggestedCorner) {
     EXPECT_EQ(bar.Width(), px(686));
     EXPECT_EQ(bar.Height(), px(68));
     EXPECT_EQ(
-        BoxOf(*barState.arrCellPanel[36]),
+        BoxOf(*barState.cellPanels[36]),
         (Box{px(24 + 17 * 30), px(31), px(24 + 18 * 30) - px(24 + 17 * 30), px(61) - px(31)}));
-    EXPECT_EQ(barState.arrCellText[36]->Font().Height(), px(24));
+    EXPECT_EQ(barState.cellTexts[36]->Font().Height(), px(24));
     const ui::TPoint expected =
         c.keepsCorner ? before : ui::TPoint{c.suggested.Left, c.suggested.Top};
     EXPECT_EQ(bar.Left(), expected.X);

@@ -59,11 +59,11 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   // still changes its case.
   bar.lblHead->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 5, 2);
   bar.MouseDown(ui::TMouseButton::mbMiddle, ui::ssMiddle, 1, 40);
-  barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
-  barState.arrCellPanel[32]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  barState.cellTexts[33]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+  barState.cellPanels[32]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
   EXPECT_EQ(backend.menusShown.size(), 2u);
-  EXPECT_EQ(barState.arrCellText[33]->Caption(), u"Я");
-  EXPECT_EQ(barState.arrCellText[32]->Caption(), u"Ю");
+  EXPECT_EQ(barState.cellTexts[33]->Caption(), u"Я");
+  EXPECT_EQ(barState.cellTexts[32]->Caption(), u"Ю");
 }
 
 TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
@@ -121,7 +121,7 @@ TEST_F(BarMenu, TheItemTurnsTheModeOnAndOffAndKeepsTheChoice) {
   const HWND browser = os.desktop.Add(u"Chrome_WidgetWin_1", u"New Tab");
   os.desktop.foreground = browser;
   backend.AdvanceTime(400);
-  barState.arrCellText[33]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[33]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_EQ(os.desktop.keys.size(), 2u);
@@ -247,13 +247,13 @@ TEST_F(BarMenu, AboutAndCloseDoWhatTheButtonsDoEvenAfterASpace) {
     EXPECT_EQ(backend.ScreenCursor(), ui::crHourGlass);
     EXPECT_TRUE(backend.Window(bar.Handle())->disabledByModal);
   });
-  barState.blnSuppressClick = true;
+  barState.suppressButtonClick = true;
   RightPressOnTheHead(kAbout);
   EXPECT_TRUE(aboutShown);
   EXPECT_FALSE(fAbout->Visible());
   EXPECT_FALSE(application->Terminated());
 
-  barState.blnSuppressClick = true;
+  barState.suppressButtonClick = true;
   RightPressOnTheHead(kClose);
   EXPECT_TRUE(application->Terminated());
 }

@@ -87,7 +87,7 @@ TEST_F(BarBehaviour, EscEndsTheProgramUnlessASpaceCameBefore) {
     Space();
     Esc();
     EXPECT_FALSE(Terminated());
-    EXPECT_FALSE(barState.blnSuppressClick);
+    EXPECT_FALSE(barState.suppressButtonClick);
     Esc();
     EXPECT_TRUE(Terminated());
   }
@@ -114,13 +114,13 @@ TEST_F(BarBehaviour, TheSpaceOnAFocusedButtonTurnsTheBarAndItsClickIsAbsorbed) {
   Space();
   EXPECT_FALSE(Terminated());
   EXPECT_FALSE(fm_Main->Vertical());
-  EXPECT_FALSE(barState.blnSuppressClick);
+  EXPECT_FALSE(barState.suppressButtonClick);
 
   bar.btnMini->SetFocus();
   Space();
   EXPECT_FALSE(Minimized());
   EXPECT_TRUE(fm_Main->Vertical());
-  EXPECT_FALSE(barState.blnSuppressClick);
+  EXPECT_FALSE(barState.suppressButtonClick);
 }
 
 TEST_F(BarBehaviour, AMouseClickOnAButtonParksTheFocusOnBtnNull) {
@@ -165,7 +165,7 @@ TEST_F(BarBehaviour, TheFirstActivationSetsTheBarLengthOnce) {
   bar.SetHeight(100);
   application->FormActivated(bar);
   EXPECT_EQ(bar.Height(), 552);
-  EXPECT_FALSE(barState.blnFirstActivation);
+  EXPECT_FALSE(barState.firstActivation);
   EXPECT_EQ(backend.ScreenCursor(), ui::crDefault);
 
   bar.SetHeight(300);

@@ -22,10 +22,10 @@ class CellDrag : public BarFixture {
     return bar;
   }
   void Press(int k) {
-    barState.arrCellText[k]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+    barState.cellTexts[k]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   }
   void PointerInside(int k) {
-    const ui::TPoint corner = barState.arrCellPanel[k]->ClientToScreen({0, 0});
+    const ui::TPoint corner = barState.cellPanels[k]->ClientToScreen({0, 0});
     os.desktop.cursor = {corner.X + 3, corner.Y + 3};
   }
   // Characters typed so far, one Alt-code sequence each.
@@ -41,7 +41,7 @@ TEST_F(CellDrag, APressDragsTheCharacterAndAReleaseOverTheBarArmsTheClick) {
   EXPECT_EQ(ole.drags[0].okEffects, com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE);
   EXPECT_EQ(duringDrag, u"я");
   EXPECT_TRUE(bar.timSendKeys->Enabled());
-  const ui::TPoint corner = barState.arrCellPanel[kYa]->ClientToScreen({0, 0});
+  const ui::TPoint corner = barState.cellPanels[kYa]->ClientToScreen({0, 0});
   EXPECT_EQ(fm_Main->ClickCorner().X, corner.X);
   EXPECT_EQ(fm_Main->ClickCorner().Y, corner.Y);
   EXPECT_EQ(ole.LiveBlocks(), 0u);
@@ -58,7 +58,7 @@ TEST_F(CellDrag, ADropTakesTheCharacterAndNoClickFollows) {
   EXPECT_EQ(ole.drags[0].received[0].bytes, (std::vector<std::uint8_t>{0x4F, 0x04, 0, 0}));
   EXPECT_FALSE(bar.timSendKeys->Enabled());
   // The click position belongs to this press all the same.
-  EXPECT_EQ(fm_Main->ClickCorner().X, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+  EXPECT_EQ(fm_Main->ClickCorner().X, barState.cellPanels[kYa]->ClientToScreen({0, 0}).X);
 }
 
 // The data object asks the bar at every request: a press on another cell in
@@ -70,13 +70,13 @@ TEST_F(CellDrag, ThePressedCharacterChangedInTheDragIsTheOneDropped) {
   ole.dropTarget.requests = {
       {com::CF_UNICODETEXT, nullptr, com::DVASPECT_CONTENT, -1, com::TYMED_HGLOBAL}};
   ole.duringDrag = [&] {
-    barState.arrCellText[kA]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
+    barState.cellTexts[kA]->MouseDown(ui::TMouseButton::mbRight, ui::ssRight, 1, 1);
   };
   Press(kYa);
   ASSERT_EQ(ole.drags.size(), 1u);
   ASSERT_EQ(ole.drags[0].received.size(), 1u);
   EXPECT_EQ(ole.drags[0].received[0].bytes, (std::vector<std::uint8_t>{0x30, 0x04, 0, 0}));
-  EXPECT_EQ(barState.arrCellText[kA]->Caption(), u"А");
+  EXPECT_EQ(barState.cellTexts[kA]->Caption(), u"А");
   EXPECT_EQ(fm_Main->CurrentCharacter(), u"а");
 }
 
@@ -91,7 +91,7 @@ TEST_F(CellDrag, EscapeCancelsTheDragAndTheClickIsArmed) {
 
 TEST_F(CellDrag, AnEmptyCellStartsNoDrag) {
   Tfm_Main& bar = Start();
-  barState.arrCellText[5]->SetCaption(u"");
+  barState.cellTexts[5]->SetCaption(u"");
   Press(5);
   EXPECT_TRUE(ole.drags.empty());
   EXPECT_FALSE(bar.timSendKeys->Enabled());
@@ -120,9 +120,9 @@ TEST_F(CellDrag, DoubleClickTimings) {
     Press(kYa);
     PointerInside(kYa);
     backend.AdvanceTime(c.beforeSecondPress);
-    barState.arrCellText[kYa]->DblClick();
+    barState.cellTexts[kYa]->DblClick();
     ole.duringDrag = [&] { backend.AdvanceTime(c.duringSecondDrag); };
-    barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft | ui::ssDouble, 1, 1);
+    barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft | ui::ssDouble, 1, 1);
     ole.duringDrag = nullptr;
     backend.AdvanceTime(400);
     EXPECT_EQ(Typed(), c.typed);

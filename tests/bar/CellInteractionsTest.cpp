@@ -15,8 +15,8 @@ constexpr int kLeftQuote = 34;  // «
 
 class CellInteractions : public BarFixture {
  protected:
-  ui::TStaticText& Text(int k) { return *barState.arrCellText[k]; }
-  ui::TPanel& Panel(int k) { return *barState.arrCellPanel[k]; }
+  ui::TStaticText& Text(int k) { return *barState.cellTexts[k]; }
+  ui::TPanel& Panel(int k) { return *barState.cellPanels[k]; }
   void Press(ui::TControl& control, ui::TMouseButton button) { control.MouseDown(button, 0, 1, 1); }
   std::u16string Current() const { return fm_Main->CurrentCharacter(); }
 };
@@ -124,14 +124,14 @@ TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {
   }
   EXPECT_EQ(Text(7).Caption(), u"Ё");
   EXPECT_EQ(Current(), u"а");
-  EXPECT_FALSE(barState.blnUpperNext);
+  EXPECT_FALSE(barState.upperCaseNext);
 
   bar.btnChangeCase->Click();
   EXPECT_EQ(Text(1).Caption(), u"а");
   EXPECT_EQ(Text(kYa).Caption(), u"я");
   EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
   EXPECT_EQ(Text(36).Caption(), u"—");
-  EXPECT_TRUE(barState.blnUpperNext);
+  EXPECT_TRUE(barState.upperCaseNext);
 }
 
 }  // namespace

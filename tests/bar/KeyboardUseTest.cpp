@@ -80,7 +80,7 @@ class KeyboardUse : public BarFixture {
   }
   void Key(ui::TKey key, ui::TShiftState shift = 0) { backend.TypeKey(key, 0, shift); }
   bool CueOn(int k) const {
-    return barState.arrCellPanel[k]->Color() != barState.arrCellText[k]->Color();
+    return barState.cellPanels[k]->Color() != barState.cellTexts[k]->Color();
   }
   int CuesShown() const {
     int shown = 0;
@@ -115,7 +115,7 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
   EXPECT_EQ(bar.CurrentCharacter(), u"в");
-  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.arrCellText[k]->Enabled()) << k;
+  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
 
   // Notepad in front: the cue goes, and comes back where it was with the
   // next shortcut.
@@ -137,7 +137,7 @@ TEST_F(KeyboardUse, ShiftEnterCopiesAndTheNextClickStillTypes) {
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
 
   // No click was pending: the next one is not taken for a double-click's.
-  barState.arrCellText[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_FALSE(os.desktop.log.empty());
@@ -224,7 +224,7 @@ TEST_F(KeyboardUse, TheMenuKeyAndShiftF10OpenTheMenuAtTheCell) {
   Tfm_Main& bar = StartBesideNotepad();
   PressShortcut();
   Key(ui::vkDown);
-  const ui::TPoint corner = barState.arrCellPanel[3]->ClientToScreen({0, 0});
+  const ui::TPoint corner = barState.cellPanels[3]->ClientToScreen({0, 0});
   const ui::TPoint middle{corner.X + 12, corner.Y + 12};
   backend.popupPick = -1;
   Key(ui::vkApps);

@@ -30,7 +30,7 @@ TEST(ComposeCellHint, NamesTheAltCodeOfTheFirstCharacter) {
       {u"pt", u"Я", u"Я - arraste e solte... (ou teclas Alt+01071)"},
   };
   for (const Case& c : cases) {
-    barState.strHintPhrase = std::u16string(BarTextsFor(c.language).hintPhrase) + u"Alt+0";
+    barState.hintPhrase = std::u16string(BarTextsFor(c.language).hintPhrase) + u"Alt+0";
     EXPECT_EQ(ComposeCellHint(c.text), c.hint);
   }
   barState = BarState{};
@@ -56,14 +56,14 @@ class BarTextsAfterStart : public headless::BarFixture,
 TEST_P(BarTextsAfterStart, TitleCaptionAndHintsSpeakTheLanguage) {
   const LanguageCase& c = GetParam();
   Tfm_Main& bar = StartWithLocaleName(c.localeName);
-  EXPECT_EQ(barState.strTitle, c.title);
+  EXPECT_EQ(barState.title, c.title);
   EXPECT_EQ(application->Title(), c.title);
   EXPECT_EQ(bar.Caption(), c.title);
   EXPECT_EQ(bar.btnMini->Hint(), c.mini);
   EXPECT_EQ(bar.btnAbout->Hint(), c.about);
   EXPECT_EQ(bar.btnEnd->Hint(), c.close);
   EXPECT_EQ(bar.btnChangeCase->Hint(), c.changeCase);
-  EXPECT_EQ(barState.arrCellText[1]->Hint(), c.hintOfCell1);
+  EXPECT_EQ(barState.cellTexts[1]->Hint(), c.hintOfCell1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -66,8 +66,8 @@ TEST_F(Edition, TitleFollowsTheLanguageCodeExactly) {
   for (const auto& [code, title] : cases) {
     application.SetTitle(u"Quorbel - Russian");
     SetupEditionCharacters(texts, code, application);
-    EXPECT_EQ(barState.strTitle, title);
-    EXPECT_EQ(application.Title(), barState.strTitle);
+    EXPECT_EQ(barState.title, title);
+    EXPECT_EQ(application.Title(), barState.title);
   }
 }
 

@@ -12,24 +12,24 @@ TEST_F(BarFixture, BarStateAfterStartUp) {
   const Tfm_Main& bar = Start();
   EXPECT_EQ(bar.CellEdge(), 24);
   EXPECT_TRUE(bar.Vertical());
-  EXPECT_TRUE(barState.blnUpperNext);
-  EXPECT_TRUE(barState.blnFirstActivation);
-  EXPECT_FALSE(barState.blnAboutShown);
-  EXPECT_FALSE(barState.blnSuppressClick);
+  EXPECT_TRUE(barState.upperCaseNext);
+  EXPECT_TRUE(barState.firstActivation);
+  EXPECT_FALSE(barState.aboutShown);
+  EXPECT_FALSE(barState.suppressButtonClick);
   EXPECT_TRUE(bar.CurrentCharacter().empty());
   EXPECT_EQ(bar.Layout().outer, (ui::TSize{56, 552}));
-  EXPECT_EQ(barState.strLanguage, u"en");
-  EXPECT_EQ(barState.strHintPhrase, u"drag and drop me... (or keys Alt+0");
-  EXPECT_TRUE(barState.strEditionSuffix.empty());
+  EXPECT_EQ(barState.languageCode, u"en");
+  EXPECT_EQ(barState.hintPhrase, u"drag and drop me... (or keys Alt+0");
+  EXPECT_TRUE(barState.editionSuffix.empty());
 }
 
 TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
   Tfm_Main& bar = Start();
-  EXPECT_EQ(barState.arrCellText[0], nullptr);
-  EXPECT_EQ(barState.arrCellPanel[0], nullptr);
+  EXPECT_EQ(barState.cellTexts[0], nullptr);
+  EXPECT_EQ(barState.cellPanels[0], nullptr);
   for (int k = 1; k <= kCellCount; ++k) {
-    ui::TStaticText* text = barState.arrCellText[k];
-    ui::TPanel* panel = barState.arrCellPanel[k];
+    ui::TStaticText* text = barState.cellTexts[k];
+    ui::TPanel* panel = barState.cellPanels[k];
     ASSERT_NE(text, nullptr);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Parent(), &bar);
@@ -46,7 +46,7 @@ TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
     EXPECT_FALSE(text->Hint().empty()) << "cell " << k;
     EXPECT_NE(text->Handle(), nullptr);
   }
-  EXPECT_EQ(bar.btnChangeCase->Hint().find(barState.strTitle), std::u16string::npos);
+  EXPECT_EQ(bar.btnChangeCase->Hint().find(barState.title), std::u16string::npos);
 }
 
 TEST_F(BarFixture, ApplicationTitleIsTheEnglishTitleUntilTheBarIsCreated) {
@@ -55,7 +55,7 @@ TEST_F(BarFixture, ApplicationTitleIsTheEnglishTitleUntilTheBarIsCreated) {
             (std::vector<std::u16string>{u"Quorbel - Russian", u"Quorbel - Russo"}));
   EXPECT_EQ(application->Title(), u"Quorbel - Russo");
   EXPECT_EQ(application->MainForm(), fm_Main);
-  EXPECT_EQ(fm_Main->Caption(), barState.strTitle);
+  EXPECT_EQ(fm_Main->Caption(), barState.title);
 }
 
 TEST_F(BarFixture, BarWindowLosesItsTitleBarButKeepsTheDialogFrame) {
@@ -77,11 +77,11 @@ TEST_F(BarFixture, TheSplashComesBeforeTheBarsWindowsWhichAreReadyWhenItCloses) 
   bool barHadCells = true;
   backend.modalInput.push_back([&] {
     splashShown = fAbout->Visible() && fAbout->HandleAllocated();
-    barHadCells = barState.arrCellText[1]->HandleAllocated();
+    barHadCells = barState.cellTexts[1]->HandleAllocated();
   });
   bool cellsReadyAtClose = false;
   fAbout->OnClose = [&, close = fAbout->OnClose](ui::TObject* sender, ui::TCloseAction& action) {
-    cellsReadyAtClose = barState.arrCellText[kCellCount]->HandleAllocated();
+    cellsReadyAtClose = barState.cellTexts[kCellCount]->HandleAllocated();
     close(sender, action);
   };
   application->Run();

@@ -137,16 +137,16 @@ TEST_F(ClipboardHeldAtTheBar, ADoubleClickGivesUpAndTheNextClickStillTypes) {
   // The second press of a double-click comes as the double-click and a
   // press, as the window system's toolkit hands them on; the click of the
   // first press falls due while the copy waits.
-  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {bar.ClickCorner().X + 3, bar.ClickCorner().Y + 3};
-  barState.arrCellText[kYa]->DblClick();
-  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft | ui::ssDouble, 1, 1);
+  barState.cellTexts[kYa]->DblClick();
+  barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft | ui::ssDouble, 1, 1);
   backend.AdvanceTime(400);
   EXPECT_EQ(os.clipboard.text, u"kept");
   EXPECT_TRUE(os.clipboard.calls.empty());
   EXPECT_TRUE(os.desktop.log.empty());
 
-  barState.arrCellText[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[2]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {bar.ClickCorner().X + 3, bar.ClickCorner().Y + 3};
   backend.AdvanceTime(200);
   ASSERT_FALSE(os.desktop.log.empty());

@@ -30,7 +30,7 @@ class Insertion : public BarFixture {
   // A click on cell я with the pointer at an offset from its corner, fired
   // after the timer's 200 ms.
   void ClickYa(int dx = 3, int dy = 3) {
-    barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+    barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
     os.desktop.cursor = {fm_Main->ClickCorner().X + dx, fm_Main->ClickCorner().Y + dy};
     backend.AdvanceTime(200);
   }
@@ -253,7 +253,7 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressAfterKeys);
     os.desktop.keys.clear();
-    barState.arrCellText[kYa]->SetCaption(c.character);
+    barState.cellTexts[kYa]->SetCaption(c.character);
     const std::size_t drags = ole.drags.size();
     bool pressed = false;
     // A press on the margin of cell а: its text control is disabled, its
@@ -261,7 +261,7 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
     backend.duringMessages = [&] {
       if (pressed || os.desktop.keys.size() != c.pressAfterKeys) return;
       pressed = true;
-      barState.arrCellPanel[1]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+      barState.cellPanels[1]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
     };
     ClickYa();
     backend.duringMessages = nullptr;
@@ -279,7 +279,7 @@ TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
   StartWithTarget(wordpad);
   bool cellsEnabledWhileTyping = true;
   os.desktop.scanCodeOf = [&](std::uint32_t vk) {
-    cellsEnabledWhileTyping = cellsEnabledWhileTyping && barState.arrCellText[1]->Enabled();
+    cellsEnabledWhileTyping = cellsEnabledWhileTyping && barState.cellTexts[1]->Enabled();
     return vk + 0x100;
   };
   struct Case {
@@ -293,18 +293,18 @@ TEST_F(Insertion, AClickCountsOnlyInsideTheCellsSquareWithItsFarEdges) {
     ClickYa(c.dx, c.dy);
     EXPECT_EQ(os.desktop.keys.empty(), !c.typed) << c.dx << ", " << c.dy;
     EXPECT_FALSE(fm_Main->timSendKeys->Enabled());
-    EXPECT_TRUE(barState.arrCellText[1]->Enabled());
+    EXPECT_TRUE(barState.cellTexts[1]->Enabled());
   }
   EXPECT_FALSE(cellsEnabledWhileTyping);
-  EXPECT_EQ(fm_Main->ClickCorner().X, barState.arrCellPanel[kYa]->ClientToScreen({0, 0}).X);
+  EXPECT_EQ(fm_Main->ClickCorner().X, barState.cellPanels[kYa]->ClientToScreen({0, 0}).X);
 }
 
 TEST_F(Insertion, ADoubleClickCopiesAndTheNextFiringTypesNothing) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
-  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   os.desktop.cursor = {fm_Main->ClickCorner().X + 3, fm_Main->ClickCorner().Y + 3};
-  barState.arrCellText[kYa]->DblClick();
+  barState.cellTexts[kYa]->DblClick();
   backend.AdvanceTime(200);
   EXPECT_TRUE(os.desktop.keys.empty());
   EXPECT_EQ(os.clipboard.text, u"я");

@@ -178,7 +178,7 @@ TEST_F(DragPayload, ObjectsKeptPastTheBarAnswerUnexpected) {
   barOle.dropTarget.keepEnumerator = true;
   barOle.dropTarget.requests = {Request(com::CF_UNICODETEXT)};
   barOle.dropTarget.dropEffect = com::DROPEFFECT_COPY;
-  barState.arrCellText[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
+  barState.cellTexts[kYa]->MouseDown(ui::TMouseButton::mbLeft, ui::ssLeft, 1, 1);
   ASSERT_EQ(barOle.drags.size(), 1u);
   ASSERT_EQ(barOle.drags[0].received.size(), 1u);
   EXPECT_EQ(barOle.drags[0].received[0].bytes, Bytes({0x4F, 0x04, 0x00, 0x00}));

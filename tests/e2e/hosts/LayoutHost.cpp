@@ -47,7 +47,7 @@ constexpr int kTourLength = sizeof(kTour) / sizeof(kTour[0]);
 void Apply(const Layout& layout) {
   // The bar's first activation restores the vertical length it was created
   // with; the layouts shown here replace that one.
-  barState.blnFirstActivation = false;
+  barState.firstActivation = false;
   fm_Main->SetNewButtonSize(layout.size);
   if (layout.vertical) {
     fm_Main->ShowBarVertical();
@@ -157,7 +157,7 @@ int wmain(int argc, wchar_t** argv) {
     ui::TApplication application(backend);
     StartQuorbel(application, os, shell, ole);
     // The bar alone: its start-up About window counts as shown.
-    barState.blnAboutShown = true;
+    barState.aboutShown = true;
     if (tourDirectory.empty()) {
       Apply(layout);
       application.Run();
