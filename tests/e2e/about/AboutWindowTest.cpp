@@ -33,8 +33,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using quorbel::e2e::kStartTimeout;
 
-constexpr auto kStartTimeout = 30s;
 constexpr auto kReaction = 10s;
 constexpr auto kSplashTime = 15s;
 

@@ -24,8 +24,6 @@ namespace x = quorbel::e2e::x;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartTimeout = 30s;
-
 bool Above(HWND upper, HWND lower) {
   for (HWND w = GetWindow(lower, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV)) {
     if (w == upper) return true;
@@ -56,13 +54,7 @@ class NotepadTarget : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
-    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
-    ASSERT_EQ(inspect::ClassNameOf(editor_), L"Notepad");
-    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
-    ASSERT_NE(edit_, nullptr);
-    ASSERT_TRUE(PlaceBesideBar(editor_));
+    ASSERT_TRUE(OpenNotepadBesideBar(notepad_, editor_, edit_));
     ASSERT_TRUE(MakeLastForeground(editor_));
   }
 

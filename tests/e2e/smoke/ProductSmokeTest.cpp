@@ -44,7 +44,6 @@ namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
 
 constexpr std::size_t kA = 0;  // the cell а, counted from 0
-constexpr auto kStartTimeout = 60s;
 // Steps of the pointer on its way, so that the drag loop sees it move.
 constexpr int kSteps = 4;
 

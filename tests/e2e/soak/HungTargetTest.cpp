@@ -27,7 +27,6 @@ namespace x = quorbel::e2e::x;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartTimeout = 30s;
 constexpr auto kKeyAnswered = 1s;
 // The bar's outer size at the preset 24 and, after a plus, at 30.
 constexpr Size kAt24{56, 552};

@@ -509,16 +509,6 @@ bool ThirtyTwoBitCodeIsEmulated() {
   return length > 0 && length < std::size(kind) && std::wstring_view(kind) == L"emulated";
 }
 
-std::string ToUtf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
-}
-
 std::filesystem::path NextToThisProgram(std::wstring_view fileName) {
   std::wstring path(MAX_PATH, L'\0');
   DWORD length = 0;

@@ -16,7 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "Utf8.h"
+
 namespace quorbel::e2e {
+
+// How long a program started by a test may take to show its first window (or
+// to end, where ending is what it does at its start). A bound, not a
+// measure: a start that takes longer only makes a failing test fail later.
+inline constexpr std::chrono::seconds kStartTimeout{60};
 
 // Every timeout given to these helpers is multiplied by the environment
 // variable QUORBEL_E2E_TIME_SCALE when it is set, for hosts where Wine runs
@@ -114,7 +121,7 @@ testing::AssertionResult RunUnixProgram(const std::vector<std::wstring>& argv,
 testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::milliseconds timeout,
                                                HWND& window);
 
-std::string ToUtf8(std::wstring_view text);
+using inspect::ToUtf8;
 
 // The DOS path through which a Windows program under Wine reaches a Unix
 // file; empty outside Wine.

@@ -14,8 +14,6 @@
 namespace quorbel::e2e {
 namespace {
 
-constexpr std::chrono::seconds kStartTimeout{30};
-
 std::filesystem::path ScreenshotPath(const char* name) {
   return NextToThisProgram(L"screenshots") / (std::string(name) + ".bmp");
 }
