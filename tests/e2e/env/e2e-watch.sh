@@ -32,6 +32,9 @@
 # of the test that keeps half a processor or more busy counts as progress.
 # Any failure is followed by the list of processes, so that what they waited
 # on is on record.
+#
+# Every run starts from the environment's known state (e2e-env.sh reset):
+# the registry keys that tests change as they were, the pointer parked.
 set -uo pipefail
 
 usage() {
@@ -170,6 +173,7 @@ emulated_stall() {
 # quiet heartbeat), or 125 after the emulator's stall.
 readonly hung=124 emulator_stalled=125
 run_once() {
+  bash "$here/e2e-env.sh" reset "$state" >&2 || return 1
   : >"$heartbeat"
   setsid "$@" &
   local child=$! quiet verdict

@@ -30,6 +30,7 @@
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "LeftBehind.h"
 #include "QuorbelWindows.h"
 #include "SpyLog.h"
 #include "SpyWindow.h"
@@ -66,6 +67,7 @@ std::filesystem::path ProductPath() {
 class Product : public DeliveryBar {
  protected:
   void SetUp() override {
+    EndProgramsLeftBehind();
     launch_.unixLocale = L"ru_RU.UTF-8";
     process_ =
         std::make_unique<LaunchedProcess>(ProductPath(), std::vector<std::wstring>{}, launch_);

@@ -172,18 +172,6 @@ bool WriteLogPixels(DWORD dpi) {
 
 }  // namespace
 
-std::wstring DosPathOfUnixFile(const char* unixPath) {
-  using ToDos = WCHAR*(CDECL*)(LPCSTR);
-  const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
-  if (!toDos) return {};
-  WCHAR* dosPath = toDos(unixPath);
-  if (!dosPath) return {};
-  std::wstring path(dosPath);
-  HeapFree(GetProcessHeap(), 0, dosPath);
-  return path;
-}
-
 testing::AssertionResult PollUntil(const std::function<bool()>& condition,
                                    std::chrono::milliseconds timeout, std::string_view what) {
   // Only the outermost wait describes the desktop when it runs out: the

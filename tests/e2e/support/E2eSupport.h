@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Heartbeat.h"
 #include "Utf8.h"
 
 namespace quorbel::e2e {
@@ -122,10 +123,6 @@ testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::mil
                                                HWND& window);
 
 using inspect::ToUtf8;
-
-// The DOS path through which a Windows program under Wine reaches a Unix
-// file; empty outside Wine.
-std::wstring DosPathOfUnixFile(const char* unixPath);
 
 // The text on the Windows clipboard; empty when it holds none.
 std::wstring ClipboardText();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Inspector.h"
+#include "LeftBehind.h"
 #include "QuorbelWindows.h"
 #include "XInput.h"
 
@@ -56,6 +57,7 @@ void SaveScreenshot(const char* name) {
 }
 
 void LiveBar::SetUp() {
+  EndProgramsLeftBehind();
   process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"),
                                                arguments_, launch_);
   ASSERT_TRUE(process_->Started()) << process_->StartError();
