@@ -46,8 +46,9 @@ TEST_P(DeliveryByClass, AClickOnYa) {
     EXPECT_EQ(GetForegroundWindow(), target.Window());
   } else {
     ASSERT_TRUE(x::Click(CellCentre(kYa)));
-    ASSERT_TRUE(WaitUntilAClickIsDue());
-    EXPECT_EQ(GetForegroundWindow(), bar_);
+    EXPECT_TRUE(PollUntil([&] { return GetForegroundWindow() == bar_; }, kReactionTimeout,
+                          "the bar in front"));
+    ASSERT_TRUE(DeliveredToAMarkerSpy());
     EXPECT_EQ(target.LinesBesidesLosingFocus(from), std::vector<std::string>{});
   }
   EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);

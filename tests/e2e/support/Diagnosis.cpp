@@ -43,12 +43,8 @@ std::string DescribeDesktop(std::string_view what) {
         << ToUtf8(inspect::ClassNameOf(window)) << "\" caption \"" << ToUtf8(caption) << "\" at ("
         << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
   }
-  const std::optional<inspect::ScreenCapture> screen =
-      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   const std::filesystem::path shot = NextScreenshotPath(what);
-  std::error_code ignored;
-  std::filesystem::create_directories(shot.parent_path(), ignored);
-  if (screen && inspect::SaveBmp(*screen, shot)) {
+  if (inspect::SaveScreenBmp(shot)) {
     out << "\n   screenshot: " << ToUtf8(shot.wstring());
   } else {
     out << "\n   no screenshot could be taken";

@@ -37,14 +37,6 @@ long EnvironmentNumber(const wchar_t* name) {
   return length > 0 && length < std::size(text) ? std::wcstol(text, nullptr, 10) : 0;
 }
 
-std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
-  long scale = EnvironmentNumber(L"QUORBEL_E2E_TIME_SCALE");
-  if (scale <= 0 && ThirtyTwoBitCodeIsEmulated()) {
-    scale = EnvironmentNumber(L"QUORBEL_E2E_EMULATED_TIME_SCALE");
-  }
-  return scale > 1 ? timeout * scale : timeout;
-}
-
 std::string LastErrorText() {
   const DWORD error = GetLastError();
   char* buffer = nullptr;
@@ -171,6 +163,14 @@ bool WriteLogPixels(DWORD dpi) {
 }
 
 }  // namespace
+
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
+  long scale = EnvironmentNumber(L"QUORBEL_E2E_TIME_SCALE");
+  if (scale <= 0 && ThirtyTwoBitCodeIsEmulated()) {
+    scale = EnvironmentNumber(L"QUORBEL_E2E_EMULATED_TIME_SCALE");
+  }
+  return scale > 1 ? timeout * scale : timeout;
+}
 
 testing::AssertionResult PollUntil(const std::function<bool()>& condition,
                                    std::chrono::milliseconds timeout, std::string_view what) {

@@ -30,6 +30,9 @@ inline constexpr std::chrono::seconds kStartTimeout{60};
 // variable QUORBEL_E2E_TIME_SCALE when it is set, for hosts where Wine runs
 // slower than usual; otherwise, where 32-bit code runs through qemu-i386, by
 // QUORBEL_E2E_EMULATED_TIME_SCALE (which the 32-bit build's tests set).
+// Scaled gives a duration so multiplied, for a bound of the test's own that
+// follows the product's clock (its timers fire late where it runs slowly).
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout);
 
 // Whether this machine runs 32-bit x86 code through qemu-i386, as the test
 // environment found at its start (QUORBEL_E2E_I386).

@@ -21,6 +21,14 @@ constexpr std::array<std::wstring_view, 10> kStartedByTests = {
     L"notepad.exe"};
 constexpr DWORD kEndTimeoutMs = 10000;
 
+// When a process was created, as a number that grows with time; 0 when it
+// cannot be read.
+ULONGLONG CreationTime(HANDLE process) {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+  return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 bool StartedByTests(const wchar_t* exeFile) {
   for (const std::wstring_view name : kStartedByTests) {
     if (CompareStringOrdinal(exeFile, -1, name.data(), static_cast<int>(name.size()), TRUE) ==
@@ -46,9 +54,19 @@ void EndProgramsLeftBehind() {
     if (entry.th32ProcessID == GetCurrentProcessId() || !StartedByTests(entry.szExeFile)) continue;
     const std::string described =
         inspect::ToUtf8(entry.szExeFile) + " " + std::to_string(entry.th32ProcessID);
-    const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+    const HANDLE process =
+        OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                    entry.th32ProcessID);
     if (process == nullptr) {
       std::cout << "a program left behind cannot be opened: " << described << "\n";
+      continue;
+    }
+    // This test's own, started before the bar (a spy the bar is to type
+    // into), is not left behind; process ids are reused, so a child is one
+    // created after this process.
+    if (entry.th32ParentProcessID == GetCurrentProcessId() &&
+        CreationTime(process) >= CreationTime(GetCurrentProcess())) {
+      CloseHandle(process);
       continue;
     }
     const bool ended = TerminateProcess(process, 1) != FALSE &&

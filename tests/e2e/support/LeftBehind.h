@@ -8,9 +8,9 @@
 namespace quorbel::e2e {
 
 // Ends, each by its process id, the processes of the bar, of the spies and
-// stand-ins the tests start, and of Notepad, other than this one, and waits
-// until each has ended; prints a line for each ("quorbel.exe 1234"), and
-// for one that would not end.
+// stand-ins the tests start, and of Notepad, but for this process and those
+// it started, and waits until each has ended; prints a line for each
+// ("quorbel.exe 1234"), and for one that would not end.
 void EndProgramsLeftBehind();
 
 }  // namespace quorbel::e2e

@@ -48,11 +48,7 @@ std::optional<COLORREF> ScreenColourAt(POINT p) {
 }
 
 void SaveScreenshot(const char* name) {
-  std::filesystem::create_directories(ScreenshotPath(name).parent_path());
-  const std::optional<inspect::ScreenCapture> screen =
-      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  ASSERT_TRUE(screen.has_value());
-  ASSERT_TRUE(inspect::SaveBmp(*screen, ScreenshotPath(name)));
+  ASSERT_TRUE(inspect::SaveScreenBmp(ScreenshotPath(name)));
   std::cout << "screenshot: " << ScreenshotPath(name).string() << "\n";
 }
 
