@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every configuration and runs every test: the unit tests natively
-# (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
-# build's unit, toolkit and end-to-end tests, and the 32-bit build's; then the
+# (plain and with sanitizers) and the Windows builds under Wine (the 64-bit
+# build's unit, toolkit and end-to-end tests, and the 32-bit build's), the
 # fuzzers briefly, the native unit tests under valgrind, the code hygiene
 # checks, the release archives and installer packages (contents, imports,
 # two builds compared; the winget manifests against their schemas; the
