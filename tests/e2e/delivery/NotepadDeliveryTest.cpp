@@ -73,7 +73,8 @@ class NotepadTarget : public DeliveryBar {
   // Two presses on one spot within the double-click time make a double
   // click, and the click timer of a press is due well within it.
   static testing::AssertionResult WaitOutDoubleClickTime(Clock::time_point since) {
-    const Clock::time_point over = since + std::chrono::milliseconds(GetDoubleClickTime()) + 100ms;
+    const Clock::time_point over =
+        since + std::chrono::milliseconds(GetDoubleClickTime()) + Scaled(100ms);
     return PollUntil([&] { return Clock::now() >= over; }, kReactionTimeout,
                      "the double-click time to pass");
   }

@@ -136,22 +136,6 @@ testing::AssertionResult DeliveryBar::DeliveredInto(const SpyWindow& spy, std::s
   return spy.KeysBeforeMarker(from, keys);
 }
 
-testing::AssertionResult DeliveryBar::DeliveredToAMarkerSpy() const {
-  SpyWindow marker;
-  if (auto opened = marker.Open(L"QuorbelMarkerEditor"); !opened) return opened;
-  if (auto placed = PlaceBesideBar(marker.Window()); !placed) return placed;
-  if (auto front = MakeLastForeground(marker.Window()); !front) return front;
-  std::vector<std::string> keys;
-  if (auto delivered = ClickYaInto(marker, marker.Lines().size(), keys); !delivered) {
-    return delivered;
-  }
-  if (keys != AltCodeKeysOfYa()) {
-    return testing::AssertionFailure()
-           << "the marker spy got " << keys.size() << " key messages, not the Alt code of я";
-  }
-  return testing::AssertionSuccess();
-}
-
 testing::AssertionResult DeliveryBar::WaitUntilAClickIsDue() {
   const auto due = std::chrono::steady_clock::now() + kClickDue;
   return PollUntil([&] { return std::chrono::steady_clock::now() >= due; }, kReactionTimeout,

@@ -56,11 +56,6 @@ class DeliveryBar : public LiveBar {
   // Nothing tells from outside that a release delivered nothing: waits until
   // the click timer of a press released now would have fired.
   static testing::AssertionResult WaitUntilAClickIsDue();
-  // The marker after a click that must deliver nothing: a spy of a class the
-  // bar types into, put in front last, gets я by a click, and the delivery is
-  // waited for. The bar handles its clicks one after another, so whatever a
-  // click before this one typed has arrived by then.
-  testing::AssertionResult DeliveredToAMarkerSpy() const;
 };
 
 }  // namespace quorbel::e2e
