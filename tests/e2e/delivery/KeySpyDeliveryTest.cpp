@@ -45,11 +45,9 @@ TEST_P(DeliveryByClass, AClickOnYa) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(GetForegroundWindow(), target.Window());
   } else {
-    // The bar comes forward as the end of the click's handling, instead of
-    // typing: once it is in front, nothing typed can reach the window.
     ASSERT_TRUE(x::Click(CellCentre(kYa)));
-    EXPECT_TRUE(PollUntil([&] { return GetForegroundWindow() == bar_; }, kReactionTimeout,
-                          "the bar in front"));
+    ASSERT_TRUE(WaitUntilAClickIsDue());
+    EXPECT_EQ(GetForegroundWindow(), bar_);
     EXPECT_EQ(target.LinesBesidesLosingFocus(from), std::vector<std::string>{});
   }
   EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
