@@ -142,10 +142,11 @@ declare -A exe=([quorbel]=quorbel.exe [notepad]=notepad.exe [bare]=bare_window.e
 readonly probe=$root/build/win64/bench/startup_probe.exe
 
 # Wine's desktop is held up for the whole run, as Windows' is (see
-# DesktopKeeper.cpp): otherwise a start after a pause of a second, such as
-# the registration of the Word stand-in, pays for the desktop's start.
+# tests/e2e/support/desktop_keeper.cpp): otherwise a start after a pause of a
+# second, such as the registration of the Word stand-in, pays for the
+# desktop's start.
 hold_desktop() {
-  "$wine64" "$root/build/win64/bench/desktop_keeper.exe" "$(windows_path "$work/keeper-stop")" \
+  "$wine64" "$root/build/win64/tests/e2e/desktop_keeper.exe" "$(windows_path "$work/keeper-stop")" \
     >"$work/keeper.out" 2>/dev/null &
   local deadline=$((SECONDS + 60))
   until grep -qs '^desktop_ready' "$work/keeper.out"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ (preset fuzz: clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for the
-# given number of seconds (default 5), starting from the inputs kept in
-# fuzz/corpus/<harness>. Inputs found on the way are kept under
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every one that
+# was built for the given number of seconds (default 5), starting from the
+# inputs kept in fuzz/corpus/<harness>. A harness without inputs there, or
+# inputs for no harness, is an error: each runs, from what it is given. Inputs found on the way are kept under
 # build/fuzz/corpus/; the repository's inputs stay as they are. Exits
 # non-zero on a finding; the input that caused it is saved under
 # build/fuzz/findings/ and reproduces with build/fuzz/fuzz/<harness> <file>.
@@ -21,8 +22,24 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 mkdir -p build/fuzz/findings
 status=0
+mapfile -t harnesses < <(find build/fuzz/fuzz -maxdepth 1 -type f -executable -name '*_fuzzer' \
+  -printf '%f\n' | sort)
+if [ ${#harnesses[@]} -eq 0 ]; then
+  echo "fuzz: no harness was built under build/fuzz/fuzz" >&2
+  exit 1
+fi
 for inputs in fuzz/corpus/*/; do
-  name=$(basename "$inputs")
+  [ -x "build/fuzz/fuzz/$(basename "$inputs")" ] && continue
+  echo "fuzz: $inputs holds inputs for no harness" >&2
+  status=1
+done
+for name in "${harnesses[@]}"; do
+  inputs=fuzz/corpus/$name
+  if [ -z "$(find "$inputs" -mindepth 1 -maxdepth 1 -type f 2>/dev/null | head -n 1)" ]; then
+    echo "fuzz $name: no inputs in $inputs/" >&2
+    status=1
+    continue
+  fi
   work=build/fuzz/corpus/$name
   mkdir -p "$work"
   echo "== fuzz $name for ${seconds}s"

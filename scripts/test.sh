@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every configuration and runs every test: the unit tests natively
-# (plain and with sanitizers), then the Windows builds under Wine: the 64-bit
-# build's unit, toolkit and end-to-end tests, and the 32-bit build's; then the
+# (plain and with sanitizers) and the Windows builds under Wine (the 64-bit
+# build's unit, toolkit and end-to-end tests, and the 32-bit build's), the
 # fuzzers briefly, the native unit tests under valgrind, the code hygiene
 # checks, the release archives and installer packages (contents, imports,
 # two builds compared; the winget manifests against their schemas; the
@@ -24,34 +24,47 @@
 # uncaught exception, the bar at 150 %, the shortcut and Enter), and with
 # QUORBEL_WIN32_TESTS=1 all of its tests but those labelled timing, which
 # hang on timers an emulated Wine cannot keep.
-# An end-to-end test that stalls under qemu is run once more
-# (tests/e2e/env/e2e-watch.sh); such stalls are listed at the end.
+# An end-to-end test that stalls in the emulator (a 32-bit process that missed
+# its wake-up under qemu) is run once more (tests/e2e/env/e2e-watch.sh); a
+# pass after such a stall shows in the stage table and by test name at the
+# end. No other stall is run again.
 #
-# Two things run side by side to keep the whole under three quarters of an
-# hour on a fresh two-core machine: Wine's setup of its prefix with the
-# builds, and the 32-bit tests with the fuzzers, memcheck, the hygiene and
-# the release checks (none of which use Wine or a display). The checks run
-# at the lowest priority, so that the tests' timers keep their time.
+# The stages that use no Wine and no display (the native, native-asan and
+# win32 builds, the native tests, the fuzzers, memcheck, the hygiene checks,
+# the reproducible release and its checks, the bench's native build) run one
+# after another beside the end-to-end stages, at the lowest priority, so
+# that the tests' timers keep their time while they wait on Wine; the 32-bit
+# tests start once the 32-bit build is done and the 64-bit tests have run.
+# Wine's setup of its prefix runs beside the 64-bit build. Every stage's
+# time is in the table, the stages beside marked so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export QUORBEL_SOAK_ROUNDS=${QUORBEL_SOAK_ROUNDS:-20}
 export QUORBEL_E2E_REPEAT=${QUORBEL_E2E_REPEAT:-3}
 
-stages=()
+mkdir -p build
+table=build/test-stages.txt
+: >"$table"
 started_all=$SECONDS
 status=0
 
-# stage NAME COMMAND...: runs one stage, prints its time, and records a
-# failure without stopping the run.
-# A stage that ran in the background gives its start in stage_begin.
+# stage NAME COMMAND...: runs one stage, prints its time, records it in the
+# table and a failure in status without stopping the run. A stage that
+# started earlier in the background gives its start in stage_begin; a stage
+# of end-to-end tests gives the stall log of its environment in stall_log,
+# and a pass after an emulator stall is named in its result.
 stage() {
-  local name=$1 begin=${stage_begin:-$SECONDS} result=passed
+  local name=$1 begin=${stage_begin:-$SECONDS} result=passed retried
   shift
   echo "== $name"
   "$@" || { result=FAILED; status=1; }
+  if [ -n "${stall_log:-}" ] && [ -s "$stall_log" ]; then
+    retried=$(sed -n 's/^[^ ]* passed after an emulator stall: //p' "$stall_log" | paste -sd ' ')
+    [ -z "$retried" ] || result="$result (after an emulator stall: $retried)"
+  fi
   local took=$((SECONDS - begin))
-  stages+=("$(printf '%-42s %6s  %dm%02ds' "$name" "$result" $((took / 60)) $((took % 60)))")
+  printf '%-46s %6s  %dm%02ds\n' "$name" "$result" $((took / 60)) $((took % 60)) >>"$table"
   echo "== $name: $result in $((took / 60))m$((took % 60))s"
 }
 
@@ -81,71 +94,97 @@ case $i386 in
 esac
 
 # Wine's setup of the pristine prefix takes minutes on a fresh machine and
-# needs no build: it runs while the builds do. The first test that needs a
-# prefix waits on the same lock, so nothing depends on its having finished.
+# needs no build: it runs while the 64-bit build does. The first test that
+# needs a prefix waits on the same lock, so nothing depends on its having
+# finished.
 prefix_log=build/wine-prefix.log
-mkdir -p build
 bash cmake/wine-prefix.sh template win64 >"$prefix_log" 2>&1 </dev/null &
 prefix_pid=$!
 # An interrupted run leaves no background stage behind.
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
-presets=(native native-asan win64 win32)
 jobs=$(nproc)
 build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs"
 }
-for preset in "${presets[@]}"; do
-  stage "build $preset" build "$preset"
-done
-
+stage "build win64" build win64
 wait_for_prefix() {
   wait "$prefix_pid" || { cat "$prefix_log" >&2; return 1; }
 }
-stage "Wine prefix (made during the builds)" wait_for_prefix
+stage "Wine prefix (made during the build)" wait_for_prefix
 
-for preset in native native-asan win64; do
-  stage "test $preset" ctest --preset "$preset"
-done
-
-checks() {
-  local fuzz_seconds=${QUORBEL_FUZZ_SECONDS:-5}
-  stage "fuzz (each harness for $fuzz_seconds s)" nice -n 19 bash scripts/fuzz.sh "$fuzz_seconds"
-  stage "memcheck (native unit tests under valgrind)" nice -n 19 bash scripts/memcheck.sh
-  stage "code hygiene" nice -n 19 bash tests/hygiene/check.sh
-  stage "release: reproducible" nice -n 19 bash tests/release/reproducible.sh
-  stage "release: archives" nice -n 19 bash tests/release/check-archives.sh
-  stage "release: winget manifests" nice -n 19 /usr/bin/python3 tests/release/check-winget.py dist
+# The stages beside the end-to-end tests, at the lowest priority, their
+# output in build/beside.log. The 32-bit build's result goes to
+# build/win32-built when it is known, for the 32-bit tests that wait on it.
+beside_log=build/beside.log
+win32_built=build/win32-built
+rm -f "$win32_built"
+beside() {
+  local fuzz_seconds=${QUORBEL_FUZZ_SECONDS:-5} preset
+  renice -n 19 -p "$BASHPID" >/dev/null || true
+  for preset in native native-asan; do
+    stage "build $preset (beside)" build "$preset"
+  done
+  stage "build win32 (beside)" build_win32
+  for preset in native native-asan; do
+    stage "test $preset (beside)" ctest --preset "$preset"
+  done
+  stage "fuzz, each harness for $fuzz_seconds s (beside)" bash scripts/fuzz.sh "$fuzz_seconds"
+  stage "memcheck: native unit tests (beside)" bash scripts/memcheck.sh
+  stage "code hygiene (beside)" bash tests/hygiene/check.sh
+  stage "release: reproducible (beside)" bash tests/release/reproducible.sh
+  stage "release: archives (beside)" bash tests/release/check-archives.sh
+  stage "release: winget manifests (beside)" /usr/bin/python3 tests/release/check-winget.py dist
+  stage "build bench: native micro-benchmarks (beside)" build_bench_native
+  exit $status
 }
+build_win32() {
+  local result=FAILED
+  build win32 && result=passed
+  echo "$result" >"$win32_built"
+  [ "$result" = passed ]
+}
+build_bench_native() {
+  cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    cmake --build build/bench-native -j "$jobs" --target quorbel_micro_bench
+}
+beside_begin=$SECONDS
+(beside) >"$beside_log" 2>&1 </dev/null &
+beside_pid=$!
+echo "== the stages that use no Wine run beside the end-to-end tests, their output in $beside_log"
 
-# The 32-bit tests run beside the checks, which wait on nothing they touch:
-# their own display, prefix and wineserver. Under qemu they spend their time
-# in the emulator; natively they include the tests that keep to the bar's
-# timers, which the checks' lowest priority leaves the processors to.
-win32_log=build/win32-tests.log
-win32_begin=$SECONDS
-ctest --preset win32 "${win32_selection[@]}" >"$win32_log" 2>&1 </dev/null &
-win32_pid=$!
-echo "== test win32 ($i386): running beside the checks below, its output in $win32_log"
-checks
-win32_result() {
+stall_log=build/win64/e2e/stalls.log stage "test win64" ctest --preset win64
+
+# The 32-bit tests, once the 32-bit build beside is done.
+win32_tests() {
+  while [ ! -s "$win32_built" ]; do
+    kill -0 "$beside_pid" 2>/dev/null || { echo "the stages beside ended before the win32 build" >&2; return 1; }
+    sleep 1
+  done
+  [ "$(cat "$win32_built")" = passed ] || { echo "the win32 build failed (see $beside_log)" >&2; return 1; }
+  ctest --preset win32 "${win32_selection[@]}" </dev/null
+}
+stall_log=build/win32/e2e/stalls.log stage "test win32 ($i386)" win32_tests
+
+beside_result() {
   local rc=0
-  wait "$win32_pid" || rc=$?
-  cat "$win32_log"
+  wait "$beside_pid" || rc=$?
+  cat "$beside_log"
   return $rc
 }
-stage_begin=$win32_begin stage "test win32 ($i386), beside the checks" win32_result
+stage_begin=$beside_begin stage "the stages beside, all told" beside_result
 stage "release: installing with msiexec" bash tests/release/msi-install.sh
 stage "bench smoke" bash bench/run.sh --smoke
 
 for log in build/win64/e2e/stalls.log build/win32/e2e/stalls.log; do
   if [ -s "$log" ]; then
-    echo "End-to-end tests that stalled and were run again ($log):"
+    echo "End-to-end tests that stalled in the emulator and were run again ($log):"
     sed 's/^/  /' "$log"
+    sed -n 's/^[^ ]* \(passed after an emulator stall: .*\)$/\1/p' "$log"
   fi
 done
 echo "== stage times"
-printf '%s\n' "${stages[@]}"
+cat "$table"
 total=$((SECONDS - started_all))
 echo "total: $((total / 60))m$((total % 60))s"
 exit $status

@@ -31,7 +31,6 @@ using quorbel::e2e::PollUntil;
 using quorbel::e2e::RunToCompletion;
 namespace inspect = quorbel::inspect;
 
-constexpr auto kStartTimeout = 20s;
 constexpr auto kRunTimeout = 30s;
 constexpr wchar_t kNotepad[] = L"C:\\windows\\notepad.exe";
 
@@ -84,7 +83,8 @@ class NotepadTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(notepad_.Started()) << notepad_.StartError();
     HWND window = nullptr;
-    ASSERT_TRUE(quorbel::e2e::WaitForTopLevelWindow(notepad_.Id(), kStartTimeout, window));
+    ASSERT_TRUE(
+        quorbel::e2e::WaitForTopLevelWindow(notepad_.Id(), quorbel::e2e::kStartTimeout, window));
     auto snapshot = inspect::TakeSnapshot(window);
     ASSERT_TRUE(snapshot.has_value());
     top_ = std::move(*snapshot);
@@ -232,7 +232,7 @@ TEST_P(LocaleTest, LaunchedProgramRunsInTheRequestedLocale) {
   const LaunchedProcess probe(NextToThisProgram(L"locale_probe.exe"), {L"--window"}, options);
   ASSERT_TRUE(probe.Started()) << probe.StartError();
   HWND window = nullptr;
-  ASSERT_TRUE(quorbel::e2e::WaitForTopLevelWindow(probe.Id(), kStartTimeout, window));
+  ASSERT_TRUE(quorbel::e2e::WaitForTopLevelWindow(probe.Id(), quorbel::e2e::kStartTimeout, window));
   const std::string report = quorbel::e2e::ToUtf8(inspect::TextOf(window));
   EXPECT_EQ(ValueOf(report, "thread_lcid"), GetParam().lcid) << report;
   EXPECT_EQ(ValueOf(report, "user_lcid"), GetParam().lcid) << report;

@@ -70,11 +70,22 @@ packed() {
   for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
   echo "$out"
 }
-# The registry lines that name the program, its product or upgrade code.
+# The registry lines that name the program, its product or upgrade code. An
+# export that fails, or that does not hold the machine's keys and the user's
+# (HKEY_USERS\<the user's SID>), ends the run: a comparison with it would
+# find nothing whatever was left behind.
 registry_traces() {
-  "$wine" regedit /E "$(windows_path "$work/registry.reg")" >/dev/null 2>&1
-  iconv -f UTF-16LE -t UTF-8 "$work/registry.reg" | tr -d '\r' |
-    grep -iE "quorbel|$product_code|$(packed "$product_code")|$(packed "$upgrade_code")" || true
+  local export=$work/registry.reg listing=$work/registry.txt
+  rm -f "$export" "$listing"
+  if ! "$wine" regedit /E "$(windows_path "$export")" >/dev/null 2>&1 ||
+    ! iconv -f UTF-16LE -t UTF-8 "$export" 2>/dev/null | tr -d '\r' >"$listing" ||
+    ! grep -qi '^\[HKEY_LOCAL_MACHINE\\SOFTWARE' "$listing" ||
+    ! grep -qi '^\[HKEY_USERS\\S-1-5-21-[0-9-]*\\Software' "$listing"; then
+    echo "FAIL: regedit /E gave no export of the registry to compare ($export)" >&2
+    exit 1
+  fi
+  grep -iE "quorbel|$product_code|$(packed "$product_code")|$(packed "$upgrade_code")" "$listing" ||
+    [ $? -eq 1 ]
 }
 reg_value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 # reg_type KEY NAME: the type of a registry value (REG_SZ ...), empty when absent.

@@ -33,8 +33,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using quorbel::e2e::kStartTimeout;
+using quorbel::e2e::Scaled;
 
-constexpr auto kStartTimeout = 30s;
 constexpr auto kReaction = 10s;
 constexpr auto kSplashTime = 15s;
 
@@ -176,7 +177,7 @@ TEST_F(AboutWindow, AloneAtStartItClosesItselfOnceAfterFifteenSeconds) {
   ASSERT_TRUE(PollUntil([&] { return !AboutShown(); }, 5s, "the About window closing itself"));
   const auto closed = Clock::now() - shown;
   EXPECT_GE(closed, kSplashTime - 1s) << Milliseconds(closed);
-  EXPECT_LE(closed, kSplashTime + 3s) << Milliseconds(closed);
+  EXPECT_LE(closed, kSplashTime + Scaled(3s)) << Milliseconds(closed);
   ASSERT_TRUE(WaitForBarAlone());
   const HWND bar = VisibleBarWindow(Pid());
   EXPECT_TRUE(IsWindowEnabled(bar));
@@ -206,7 +207,7 @@ TEST_F(AboutWindow, AloneAtStartItClosesItselfOnceAfterFifteenSeconds) {
   // It opens above the bar, which stays on top of every other window.
   EXPECT_TRUE(Above(about_, bar));
   EXPECT_NE(GetWindowLongW(bar, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-  EXPECT_TRUE(HoldsFor([&] { return AboutShown(); }, kSplashTime + 2s,
+  EXPECT_TRUE(HoldsFor([&] { return AboutShown(); }, kSplashTime + Scaled(2s),
                        "the About window shown from the button"));
   ASSERT_TRUE(x::Click(OnAbout({500, 20})));
   ASSERT_TRUE(WaitForBarAlone());

@@ -22,7 +22,6 @@ using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
-constexpr auto kStartTimeout = 30s;
 // The head strip's middle, in the vertical bar's client area at preset 24.
 constexpr POINT kHeadStrip{25, 9};
 

@@ -30,12 +30,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using quorbel::e2e::kStartTimeout;
 using quorbel::e2e::LaunchedProcess;
 using quorbel::e2e::NextToThisProgram;
 using quorbel::e2e::PollUntil;
 namespace inspect = quorbel::inspect;
 
-constexpr auto kStartTimeout = 30s;
 constexpr auto kReactionTimeout = 10s;
 constexpr std::wstring_view kEdition = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя«»—";
 constexpr int kCells = 36;

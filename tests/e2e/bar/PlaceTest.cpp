@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "BarSettings.h"
 #include "E2eSupport.h"
 #include "LiveBar.h"
 #include "XInput.h"
@@ -20,31 +21,10 @@ namespace {
 using namespace quorbel::e2e;
 namespace x = quorbel::e2e::x;
 
-constexpr wchar_t kSettingsKey[] = L"Software\\Quorbel";
 constexpr const wchar_t* kPlaceValues[] = {L"PlaceMonitorLeft", L"PlaceMonitorTop", L"PlaceLeft",
                                            L"PlaceTop",         L"PlaceVertical",   L"PlaceSize"};
 // The head strip's middle, in the vertical bar's client area at preset 24.
 constexpr POINT kHeadStrip{25, 9};
-
-// A value the program keeps for the user: stored, or removed.
-testing::AssertionResult Store(const wchar_t* name, std::optional<DWORD> value) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
-    return testing::AssertionFailure() << "the settings key cannot be opened";
-  }
-  LSTATUS status = ERROR_SUCCESS;
-  if (value) {
-    status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value),
-                            sizeof(DWORD));
-  } else {
-    status = RegDeleteValueW(key, name);
-    if (status == ERROR_FILE_NOT_FOUND) status = ERROR_SUCCESS;
-  }
-  RegCloseKey(key);
-  if (status != ERROR_SUCCESS) return testing::AssertionFailure() << "error " << status;
-  return testing::AssertionSuccess();
-}
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -60,14 +40,14 @@ std::string Described(const RECT& r) {
 class ReopenWhereItWas : public LiveBar {
  protected:
   void Start(std::optional<DWORD> choice) {
-    ASSERT_TRUE(Store(L"ReopenWhereItWas", choice));
-    for (const wchar_t* name : kPlaceValues) ASSERT_TRUE(Store(name, std::nullopt));
+    ASSERT_TRUE(StoreBarSetting(L"ReopenWhereItWas", choice));
+    for (const wchar_t* name : kPlaceValues) ASSERT_TRUE(StoreBarSetting(name, std::nullopt));
     LiveBar::SetUp();
   }
   void SetUp() override {}
   void TearDown() override {
-    Store(L"ReopenWhereItWas", std::nullopt);
-    for (const wchar_t* name : kPlaceValues) Store(name, std::nullopt);
+    StoreBarSetting(L"ReopenWhereItWas", std::nullopt);
+    for (const wchar_t* name : kPlaceValues) StoreBarSetting(name, std::nullopt);
   }
 
   // Drags the bar by its head strip, turns it and makes it larger, then ends

@@ -22,7 +22,6 @@ using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
-constexpr auto kStartTimeout = 30s;
 constexpr wchar_t kShortcut[] = L"super+shift+q";
 
 class KeyboardUse : public DeliveryBar {
@@ -30,12 +29,7 @@ class KeyboardUse : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
-    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
-    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
-    ASSERT_NE(edit_, nullptr);
-    ASSERT_TRUE(PlaceBesideBar(editor_));
+    ASSERT_TRUE(OpenNotepadBesideBar(notepad_, editor_, edit_));
     // Pressed the moment Notepad is in front, before the bar's sampling can
     // have seen it there.
     ASSERT_TRUE(x::Activate(editor_));

@@ -28,8 +28,6 @@ namespace x = quorbel::e2e::x;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartTimeout = 30s;
-
 bool Above(HWND upper, HWND lower) {
   for (HWND w = GetWindow(lower, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV)) {
     if (w == upper) return true;
@@ -60,13 +58,7 @@ class NotepadTarget : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
-    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
-    ASSERT_EQ(inspect::ClassNameOf(editor_), L"Notepad");
-    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
-    ASSERT_NE(edit_, nullptr);
-    ASSERT_TRUE(PlaceBesideBar(editor_));
+    ASSERT_TRUE(OpenNotepadBesideBar(notepad_, editor_, edit_));
     ASSERT_TRUE(MakeLastForeground(editor_));
   }
 
@@ -85,7 +77,8 @@ class NotepadTarget : public DeliveryBar {
   // Two presses on one spot within the double-click time make a double
   // click, and the click timer of a press is due well within it.
   static testing::AssertionResult WaitOutDoubleClickTime(Clock::time_point since) {
-    const Clock::time_point over = since + std::chrono::milliseconds(GetDoubleClickTime()) + 100ms;
+    const Clock::time_point over =
+        since + std::chrono::milliseconds(GetDoubleClickTime()) + Scaled(100ms);
     return PollUntil([&] { return Clock::now() >= over; }, kReactionTimeout,
                      "the double-click time to pass");
   }

@@ -25,7 +25,6 @@ using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
-constexpr auto kStartTimeout = 30s;
 constexpr long kCells = 36;
 constexpr long kHeadStrip = 37;
 constexpr long kChildren = 41;
@@ -110,12 +109,7 @@ class ScreenReader : public DeliveryBar {
     comStarted_ = true;
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
-    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
-    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
-    ASSERT_NE(edit_, nullptr);
-    ASSERT_TRUE(PlaceBesideBar(editor_));
+    ASSERT_TRUE(OpenNotepadBesideBar(notepad_, editor_, edit_));
     ASSERT_TRUE(x::Activate(editor_));
   }
   void TearDown() override {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BarSettings.h"
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "Inspector.h"
@@ -29,43 +30,7 @@ namespace x = quorbel::e2e::x;
 constexpr std::size_t kOpenQuote = 33;  // the cell «, counted from 0
 constexpr std::size_t kDash = 35;       // the cell —
 constexpr wchar_t kBrowserClass[] = L"Chrome_WidgetWin_1";
-constexpr wchar_t kSettingsKey[] = L"Software\\Quorbel";
 constexpr wchar_t kValueName[] = L"TypeIntoEveryWindow";
-
-// The choice the program keeps for the user: stored, or removed.
-testing::AssertionResult StoreChoice(std::optional<DWORD> value) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
-    return testing::AssertionFailure() << "the settings key cannot be opened";
-  }
-  LSTATUS status = ERROR_SUCCESS;
-  if (value) {
-    status = RegSetValueExW(key, kValueName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value),
-                            sizeof(DWORD));
-  } else {
-    status = RegDeleteValueW(key, kValueName);
-    if (status == ERROR_FILE_NOT_FOUND) status = ERROR_SUCCESS;
-  }
-  RegCloseKey(key);
-  if (status != ERROR_SUCCESS) return testing::AssertionFailure() << "error " << status;
-  return testing::AssertionSuccess();
-}
-
-std::optional<DWORD> StoredChoice() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-    return std::nullopt;
-  }
-  DWORD type = 0;
-  DWORD data = 0;
-  DWORD size = sizeof data;
-  const LSTATUS status =
-      RegQueryValueExW(key, kValueName, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
-  RegCloseKey(key);
-  if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof data) return std::nullopt;
-  return data;
-}
 
 // The characters of the WM_CHAR lines among a spy's key lines.
 std::vector<unsigned> CharactersOf(const std::vector<std::string>& keys) {
@@ -87,12 +52,13 @@ class UnicodeBar : public DeliveryBar {
   enum class Mode { Stored, Off, ForOneRun };
 
   void StartWith(Mode mode) {
-    ASSERT_TRUE(StoreChoice(mode == Mode::Stored ? std::optional<DWORD>{1} : std::nullopt));
+    ASSERT_TRUE(
+        StoreBarSetting(kValueName, mode == Mode::Stored ? std::optional<DWORD>{1} : std::nullopt));
     if (mode == Mode::ForOneRun) arguments_ = {L"/unicode"};
     DeliveryBar::SetUp();
   }
   void TearDown() override {
-    EXPECT_TRUE(StoreChoice(std::nullopt));
+    EXPECT_TRUE(StoreBarSetting(kValueName, std::nullopt));
     DeliveryBar::TearDown();
   }
 
@@ -144,7 +110,7 @@ class UnicodeBar : public DeliveryBar {
   }
 
   testing::AssertionResult WaitForChoice(DWORD value) const {
-    return PollUntil([&] { return StoredChoice() == value; }, kReactionTimeout,
+    return PollUntil([&] { return StoredBarSetting(kValueName) == value; }, kReactionTimeout,
                      "the choice stored as " + std::to_string(value));
   }
 
@@ -199,7 +165,7 @@ TEST_F(TypingIntoEveryWindowForOneRun, WordPadReceivesTheAltCodeAsBefore) {
   ASSERT_TRUE(ClickYaInto(spy_, spy_.Lines().size(), keys));
   EXPECT_EQ(keys, AltCodeKeysOfYa());
   // The switch stores nothing.
-  EXPECT_EQ(StoredChoice(), std::nullopt);
+  EXPECT_EQ(StoredBarSetting(kValueName), std::nullopt);
 }
 
 TEST_F(TypingIntoEveryWindowForOneRun, NotepadReceivesTheCharacterInItsEditAsBefore) {
@@ -225,7 +191,7 @@ TEST_F(TypingAsDesigned, TheHeadStripsMenuTurnsTheModeOnForThisAndLaterRunsAndOf
   RECT menu{};
   ASSERT_TRUE(OpenMenu(menu));
   // The release of the right press picked nothing.
-  EXPECT_EQ(StoredChoice(), std::nullopt);
+  EXPECT_EQ(StoredBarSetting(kValueName), std::nullopt);
   ASSERT_TRUE(PickFirst(menu));
   ASSERT_TRUE(WaitForChoice(1));
 

@@ -27,8 +27,6 @@ using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 namespace fakeword = quorbel::e2e::fakeword;
 
-constexpr auto kStartTimeout = 30s;
-
 struct VersionCase {
   const wchar_t* version;          // nothing registered when null
   const wchar_t* delay;            // before the server answers

@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # The display and Wine environment of the end-to-end tests.
 #
-#   e2e-env.sh start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT]
+#   e2e-env.sh start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT] [--desktop-keeper=EXE]
 #   e2e-env.sh stop STATE_DIR
 #   e2e-env.sh restart STATE_DIR
+#   e2e-env.sh reset STATE_DIR
 #
 # start brings up Xvfb on a free display with openbox on it, a win64 Wine
 # prefix served by a persistent wineserver, and with --win32 also a win32
 # prefix (slow: 32-bit Wine may run under qemu). The screen is 1280x1024
 # unless --screen gives another size. The prefixes are this
 # environment's own copies of the ones cmake/wine-prefix.sh creates once per
-# user, made on the first start and reused afterwards. It records every process it starts in
+# user, made on the first start and reused afterwards. With --desktop-keeper
+# it runs that program (desktop_keeper.exe) in the win64 prefix for as long
+# as the environment runs: it holds Wine's desktop, which Wine otherwise
+# closes a second after its last program ends and starts again with the
+# next, as Windows' shell holds it. It records every process it starts in
 # STATE_DIR/pids and writes STATE_DIR/env.sh, which the wine*-run.sh
 # emulators and the tests source, with QUORBEL_E2E_I386 saying how this
 # machine runs 32-bit code (cmake/i386-kind.sh: native, emulated or none).
 # stop ends exactly those processes, and with the wineservers the Windows
 # programs still running in the prefixes. Both are idempotent. restart stops
 # and starts again with the prefixes it had, for a test that stalled.
+#
+# reset, which e2e-watch.sh runs before every test, puts back what tests
+# change in the win64 prefix's registry (the keys of kept_keys, as they were
+# when the prefix was new: display scale, colours, URL handlers, the
+# stand-in Word's classes, the bar's settings and the Run key) and parks the
+# pointer in the screen's bottom right corner, so that a test ended halfway,
+# whose own cleanup never ran, changes nothing for the next.
 set -euo pipefail
 
 readonly wine64=/usr/lib/wine/wine64
@@ -31,10 +43,26 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 usage() {
-  echo "usage: $0 start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT] | stop STATE_DIR |" \
-    "restart STATE_DIR" >&2
+  echo "usage: $0 start STATE_DIR [--win32] [--screen=WIDTHxHEIGHT] [--desktop-keeper=EXE] |" \
+    "stop STATE_DIR | restart STATE_DIR | reset STATE_DIR" >&2
   exit 64
 }
+
+# The registry keys that tests change; reset puts each back as start found
+# it, or removes it where start found none.
+readonly kept_keys=(
+  'HKEY_CURRENT_USER\Control Panel\Desktop'
+  'HKEY_CURRENT_USER\Control Panel\Colors'
+  'HKEY_CURRENT_USER\Software\Quorbel'
+  'HKEY_CURRENT_USER\Software\QuorbelKeptByTheHandoverTest'
+  'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run'
+  'HKEY_LOCAL_MACHINE\Software\Classes\http'
+  'HKEY_LOCAL_MACHINE\Software\Classes\https'
+  'HKEY_LOCAL_MACHINE\Software\Classes\Word.Application'
+  'HKEY_LOCAL_MACHINE\Software\Classes\Word.Application.9'
+  'HKEY_LOCAL_MACHINE\Software\Classes\Word.Application.16'
+  'HKEY_LOCAL_MACHINE\Software\Classes\CLSID\{6D1E3B0A-52C4-4F7B-9E2A-0C8B5D7A4E13}'
+)
 
 die() {
   echo "e2e-env: $*" >&2
@@ -135,6 +163,58 @@ serve_prefix() {
     die "Wine could not run a program in $prefix (see $logs/prime-$name.log)"
 }
 
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# snapshot_registry: registry-baseline.reg in the win64 prefix, which deletes
+# each key of kept_keys and writes it again as the prefix holds it now.
+snapshot_registry() {
+  local prefix=$state/prefix64 work=$state/registry-snapshot key i=0
+  rm -rf "$work" && mkdir -p "$work"
+  {
+    echo 'Windows Registry Editor Version 5.00'
+    for key in "${kept_keys[@]}"; do
+      i=$((i + 1))
+      printf '\n[-%s]\n' "$key"
+      if WINEPREFIX=$prefix "$wine64" reg export "$key" "$(windows_path "$work/$i.reg")" /y \
+        9>&- </dev/null >/dev/null 2>&1; then
+        iconv -f UTF-16LE -t UTF-8 "$work/$i.reg" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//' | sed 1d
+      fi
+    done
+  } >"$work/baseline.utf8"
+  { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$work/baseline.utf8"; } >"$state/prefix64/registry-baseline.reg"
+  rm -rf "$work"
+}
+
+# hold_desktop EXE: desktop_keeper.exe in the win64 prefix until the
+# environment stops; it prints desktop_ready once it holds the desktop.
+hold_desktop() {
+  local out=$logs/desktop-keeper.out pid
+  rm -f "$state/desktop-keeper-stop"
+  WINEPREFIX=$state/prefix64 DISPLAY=$display "$wine64" "$1" \
+    "$(windows_path "$state/desktop-keeper-stop")" 9>&- </dev/null >"$out" 2>&1 &
+  pid=$!
+  poll 60 grep -qs '^desktop_ready' "$out" || die "the desktop keeper did not hold the desktop: $(cat "$out")"
+  echo "$pid $(readlink "/proc/$pid/exe")" >"$pids/desktop-keeper"
+}
+
+reset() {
+  [ -e "$state/env.sh" ] || die "no environment to reset in $state"
+  display=$(sed -n 's/^export DISPLAY=//p' "$state/env.sh")
+  WINEPREFIX=$state/prefix64 timeout 60 "$wine64" regedit /S \
+    "$(windows_path "$state/prefix64/registry-baseline.reg")" 9>&- </dev/null >/dev/null 2>&1 ||
+    die "the registry could not be put back"
+  local width height
+  read -r width height < <(DISPLAY=$display xdotool getdisplaygeometry)
+  # (xdotool's --sync waits for ever when the pointer is already there.)
+  DISPLAY=$display xdotool mousemove $((width - 1)) $((height - 1)) &&
+    poll 10 pointer_at $((width - 1)) $((height - 1)) || die "the pointer could not be parked"
+}
+
+pointer_at() {
+  DISPLAY=$display xdotool getmouselocation --shell 2>/dev/null | grep -qx "X=$1" &&
+    DISPLAY=$display xdotool getmouselocation --shell 2>/dev/null | grep -qx "Y=$2"
+}
+
 write_env() {
   local tmp=$state/env.sh.tmp
   {
@@ -158,6 +238,9 @@ start() {
     start_display
     prepare_prefix prefix64 win64
     serve_prefix prefix64 "$wine64"
+    # Taken once, when the prefix is new, and kept with it.
+    [ -s "$state/prefix64/registry-baseline.reg" ] || snapshot_registry
+    [ -z "$keeper" ] || hold_desktop "$keeper"
   fi
   [ -s "$state/i386" ] || bash "$i386_kind" >"$state/i386"
   if $want_win32 && ! pid_alive "$pids/wineserver-prefix32"; then
@@ -201,10 +284,12 @@ state=$(mkdir -p "$2" && cd "$2" && pwd)
 shift 2
 want_win32=false
 screen=1280x1024
+keeper=
 for arg; do
   case $arg in
     --win32) want_win32=true ;;
     --screen=[1-9]*x[1-9]*) screen=${arg#--screen=} ;;
+    --desktop-keeper=?*) keeper=${arg#--desktop-keeper=} ;;
     *) usage ;;
   esac
 done
@@ -216,12 +301,17 @@ exec 9>"$state/lock"
 flock 9
 
 case $command in
-  start) start ;;
+  start)
+    if [ -n "$keeper" ]; then echo "$keeper" >"$state/desktop-keeper"; else rm -f "$state/desktop-keeper"; fi
+    start
+    ;;
   stop) stop ;;
   restart)
     pid_alive "$pids/wineserver-prefix32" && want_win32=true
+    [ ! -s "$state/desktop-keeper" ] || keeper=$(cat "$state/desktop-keeper")
     stop
     start
     ;;
+  reset) reset ;;
   *) usage ;;
 esac

@@ -1,38 +1,44 @@
 #!/usr/bin/env bash
 # Runs one end-to-end test program and watches it for a stall:
 #
-#   e2e-watch.sh STALL_SECONDS [--i386] [--repeat N] COMMAND [ARGS...]
+#   e2e-watch.sh STALL_SECONDS [--i386] [--name TEST] [--repeat N] COMMAND [ARGS...]
 #
-# --repeat N runs the test program's tests N times in a row (gtest's
-# --gtest_repeat), or QUORBEL_E2E_REPEAT times where that is set: the test
-# command's shorter form of the tests that repeat to catch rare failures.
+# --name gives the test's name for the reports (ctest's; the program's name
+# otherwise). --repeat N runs the test program's tests N times in a row
+# (gtest's --gtest_repeat), or QUORBEL_E2E_REPEAT times where that is set:
+# the test command's shorter form of the tests that repeat to catch rare
+# failures.
 #
 # The test's waits all have deadlines and keep a heartbeat file fresh while
 # they wait (QUORBEL_E2E_HEARTBEAT, set here). A test whose heartbeat has
 # gone quiet for STALL_SECONDS is stuck inside a call that never returns: a
-# wait on the wineserver, say, which none of its own deadlines can end.
-# Such a test is described (its processes and what each of their threads
-# waits on, the windows on the display, a screenshot), ended, and reported.
+# wait on the wineserver, or a message sent to a window that no longer
+# answers, which none of its own deadlines can end. Such a test is described
+# (its processes and what each of their threads waits on, the windows on the
+# display, a screenshot), ended, and fails.
 #
-# Where the test runs 32-bit code (--i386) and 32-bit code runs through qemu
-# (QUORBEL_E2E_I386=emulated in the environment's env.sh), a stall is taken
-# for the emulator's. There a 32-bit process takes a minute or more of
-# emulated work to start, and the program that starts it waits inside
-# CreateProcess meanwhile, its heartbeat quiet: a 32-bit process of the test
-# that keeps half a processor or more busy counts as progress too. Such a
-# stall can also hide behind a fresh heartbeat: a 32-bit process of the test
-# sleeps in the read of its wineserver wait pipe though the wake-up is in the
-# pipe, while the test polls for it: such a process, idle for a minute, counts
-# as stalled too (owed-wakeup.py). After a stall the environment is started
-# afresh and the test runs once more, and the stall is recorded in
-# STATE_DIR/stalls.log. The stalled run never counts: the result is the second
-# run's. Anywhere else, and at a second stall, the test fails. Any other
-# failure is followed by the list of processes, so that what they waited on is
-# on record.
+# One stall alone is not the test's: where the test runs 32-bit code
+# (--i386) and 32-bit code runs through qemu (QUORBEL_E2E_I386=emulated in
+# the environment's env.sh), a 32-bit process of the test now and then sleeps
+# in the read of its wineserver wait pipe though the wake-up is in the pipe
+# (owed-wakeup.py): idle for a minute with unread bytes in a pipe it reads.
+# That signature of the emulator's, and nothing else, makes the test run once
+# more in an environment started afresh; the stalled run never counts, the
+# result is the second run's, and STATE_DIR/stalls.log records the stall and
+# the outcome ("passed after an emulator stall: TEST" when the second run
+# passes). A second stall fails. Under qemu a 32-bit process takes a minute
+# or more of emulated work to start, and the program that starts it waits
+# inside CreateProcess meanwhile, its heartbeat quiet: there a 32-bit process
+# of the test that keeps half a processor or more busy counts as progress.
+# Any failure is followed by the list of processes, so that what they waited
+# on is on record.
+#
+# Every run starts from the environment's known state (e2e-env.sh reset):
+# the registry keys that tests change as they were, the pointer parked.
 set -uo pipefail
 
 usage() {
-  echo "usage: $0 STALL_SECONDS [--i386] [--repeat N] COMMAND [ARGS...]" >&2
+  echo "usage: $0 STALL_SECONDS [--i386] [--name TEST] [--repeat N] COMMAND [ARGS...]" >&2
   exit 64
 }
 [ $# -ge 2 ] || usage
@@ -44,6 +50,12 @@ if [ "$1" = --i386 ]; then
   shift
 fi
 readonly runs_i386
+test_name=
+if [ "${1:-}" = --name ]; then
+  test_name=${2:-}
+  [ -n "$test_name" ] || usage
+  shift 2
+fi
 if [ "${1:-}" = --repeat ]; then
   repeat=${QUORBEL_E2E_REPEAT:-${2:-}}
   [[ $repeat =~ ^[1-9][0-9]*$ ]] || usage
@@ -54,16 +66,19 @@ fi
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly env_file=${QUORBEL_E2E_ENV:?the end-to-end environment is not set}
 readonly state=$(dirname "$env_file")
-# The test program, for the reports: the first argument that names one.
-name=$(basename "$1")
-for arg; do
-  case $arg in
-    *.exe)
-      name=$(basename "$arg")
-      break
-      ;;
-  esac
-done
+# The test, for the reports: its name, or the first argument that names a
+# program.
+name=${test_name:-$(basename "$1")}
+if [ -z "$test_name" ]; then
+  for arg; do
+    case $arg in
+      *.exe)
+        name=$(basename "$arg")
+        break
+        ;;
+    esac
+  done
+fi
 readonly name
 
 emulated=false
@@ -154,53 +169,62 @@ emulated_stall() {
   return 1
 }
 
-# run_once: runs the test; its exit code, or 124 after a stall.
+# run_once: runs the test; its exit code, 124 after a stall of its own (a
+# quiet heartbeat), or 125 after the emulator's stall.
+readonly hung=124 emulator_stalled=125
 run_once() {
+  bash "$here/e2e-env.sh" reset "$state" >&2 || return 1
   : >"$heartbeat"
   setsid "$@" &
-  local child=$! quiet stalled
+  local child=$! quiet verdict
   ticks_seen=() ticks_since=() sample_ticks=() sample_at=()
   last_busy=$SECONDS
   while kill -0 "$child" 2>/dev/null; do
-    stalled=false
+    verdict=
     if $emulated && emulated_stall "$child"; then
-      stalled=true
+      verdict=$emulator_stalled
     else
       quiet=$(age_of "$heartbeat")
       if $emulated && [ $((SECONDS - last_busy)) -lt "$quiet" ]; then
         quiet=$((SECONDS - last_busy))
       fi
       if [ "$quiet" -ge "$stall_seconds" ]; then
-        echo "e2e-watch: $name made no progress for $quiet s: it is stuck in a call that does not return" >&2
-        stalled=true
+        echo "e2e-watch: $name made no progress for $quiet s: it is stuck in a call that does not" \
+          "return, and fails" >&2
+        verdict=$hung
       fi
     fi
-    if $stalled; then
+    if [ -n "$verdict" ]; then
       describe_processes "$child" >&2
       describe_display >&2
       kill -KILL -- "-$child" 2>/dev/null
       wait "$child" 2>/dev/null
-      return 124
+      return "$verdict"
     fi
     sleep 1
   done
   wait "$child"
 }
 
+stamp() { date -u +%FT%TZ; }
+
 run_once "$@"
 status=$?
-if [ $status -eq 124 ] && $emulated; then
-  echo "e2e-watch: $name stalled where 32-bit code runs through qemu; the stalled run does not" \
-    "count: the environment starts afresh and the test runs once more" >&2
-  echo "$(date -u +%FT%TZ) $name stalled under qemu after ${stall_seconds} s without progress; run again" \
-    >>"$state/stalls.log"
+if [ $status -eq $emulator_stalled ]; then
+  echo "e2e-watch: $name stalled in the emulator (a 32-bit process missed its wake-up); the" \
+    "stalled run does not count: the environment starts afresh and the test runs once more" >&2
+  echo "$(stamp) $name stalled in the emulator; run again" >>"$state/stalls.log"
   bash "$here/e2e-env.sh" restart "$state" >&2 || exit 1
   run_once "$@"
   status=$?
-  [ $status -eq 124 ] && echo "$(date -u +%FT%TZ) $name stalled again: failed" >>"$state/stalls.log"
+  case $status in
+    0) echo "$(stamp) passed after an emulator stall: $name" >>"$state/stalls.log" ;;
+    "$emulator_stalled") echo "$(stamp) $name stalled in the emulator again: failed" >>"$state/stalls.log" ;;
+    *) echo "$(stamp) $name failed in its second run, after an emulator stall" >>"$state/stalls.log" ;;
+  esac
 fi
-if [ $status -ne 0 ] && [ $status -ne 124 ]; then
+if [ $status -ne 0 ] && [ $status -ne $hung ] && [ $status -ne $emulator_stalled ]; then
   describe_processes >&2
 fi
-[ $status -eq 124 ] && status=1
+[ $status -eq $hung ] || [ $status -eq $emulator_stalled ] && status=1
 exit $status

@@ -202,6 +202,15 @@ bool SaveBmp(const ScreenCapture& capture, const std::filesystem::path& path) {
   return static_cast<bool>(out);
 }
 
+bool SaveScreenBmp(const std::filesystem::path& path) {
+  const std::optional<ScreenCapture> screen =
+      CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  if (!screen) return false;
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  return SaveBmp(*screen, path);
+}
+
 std::vector<Tooltip> VisibleTooltipsOf(DWORD processId) {
   std::vector<Tooltip> tooltips;
   WindowFilter filter;

@@ -82,6 +82,10 @@ std::optional<ScreenCapture> CaptureScreen(const RECT& screenRect);
 // Writes a 32-bit bottom-up .bmp file.
 bool SaveBmp(const ScreenCapture& capture, const std::filesystem::path& path);
 
+// Saves the whole screen as a .bmp file, creating its folder; false when the
+// screen cannot be read or the file not written.
+bool SaveScreenBmp(const std::filesystem::path& path);
+
 // The 0x00RRGGBB form of a COLORREF, for comparing with captured pixels.
 constexpr std::uint32_t ToPixel(COLORREF color) {
   return (static_cast<std::uint32_t>(GetRValue(color)) << 16) |

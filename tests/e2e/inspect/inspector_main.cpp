@@ -14,24 +14,16 @@
 #include <string_view>
 
 #include "Inspector.h"
+#include "Utf8.h"
 
 namespace {
 
 using quorbel::inspect::ChildWindow;
+using quorbel::inspect::ToUtf8;
 using quorbel::inspect::WindowFilter;
 using quorbel::inspect::WindowSnapshot;
 
 constexpr DWORD kPollIntervalMs = 20;
-
-std::string ToUtf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
-}
 
 // A quoted string with backslash escapes, so that every window stays on one line.
 std::string Quoted(std::wstring_view text) {

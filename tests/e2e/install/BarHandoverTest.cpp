@@ -25,7 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 
-constexpr auto kStartTimeout = 60s;
 constexpr auto kHandoverTimeout = 60s;
 
 std::filesystem::path Product() {

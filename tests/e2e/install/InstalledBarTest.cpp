@@ -30,7 +30,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace quorbel::e2e;
 
-constexpr auto kStartTimeout = 60s;
 constexpr auto kInstallTimeout = 180s;
 
 std::wstring Variable(const wchar_t* name) {

@@ -30,6 +30,7 @@
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "Inspector.h"
+#include "LeftBehind.h"
 #include "QuorbelWindows.h"
 #include "SpyLog.h"
 #include "SpyWindow.h"
@@ -44,7 +45,6 @@ namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
 
 constexpr std::size_t kA = 0;  // the cell а, counted from 0
-constexpr auto kStartTimeout = 60s;
 // Steps of the pointer on its way, so that the drag loop sees it move.
 constexpr int kSteps = 4;
 
@@ -67,6 +67,7 @@ std::filesystem::path ProductPath() {
 class Product : public DeliveryBar {
  protected:
   void SetUp() override {
+    EndProgramsLeftBehind();
     launch_.unixLocale = L"ru_RU.UTF-8";
     process_ =
         std::make_unique<LaunchedProcess>(ProductPath(), std::vector<std::wstring>{}, launch_);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -25,9 +24,6 @@ using namespace quorbel::e2e;
 namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kStartTimeout = 30s;
 constexpr auto kKeyAnswered = 1s;
 // The bar's outer size at the preset 24 and, after a plus, at 30.
 constexpr Size kAt24{56, 552};
@@ -91,12 +87,10 @@ TEST_F(HungTarget, TheBarGivesUpOnTheCharacterAndAnswersItsKeysWithinASecond) {
   // Through the window manager: a click on the bar's body would start a move
   // of the window, which may take the next key.
   ASSERT_TRUE(x::Activate(bar_));
-  const Clock::time_point pressed = Clock::now();
+  // Counted from the key's sending, not from the start of the program that
+  // sends it; PollUntil scales the second where the bar runs emulated.
   ASSERT_TRUE(x::Key(L"plus"));
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(pressed + kKeyAnswered - Clock::now());
-  EXPECT_TRUE(PollUntil([&] { return SizeOf(WindowRect(bar_)) == kAt30; },
-                        std::max(left, std::chrono::milliseconds::zero()),
+  EXPECT_TRUE(PollUntil([&] { return SizeOf(WindowRect(bar_)) == kAt30; }, kKeyAnswered,
                         "the bar grown within a second of the key"))
       << "it measures " << SizeOf(WindowRect(bar_));
   EXPECT_TRUE(process_->Running());

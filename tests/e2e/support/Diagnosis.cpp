@@ -17,19 +17,6 @@
 namespace quorbel::e2e {
 namespace {
 
-constexpr auto kHeartbeatInterval = std::chrono::milliseconds(500);
-
-// The DOS path of the heartbeat file, looked up once; empty when unset.
-const std::wstring& HeartbeatPath() {
-  static const std::wstring path = [] {
-    char unixPath[MAX_PATH];
-    const DWORD length = GetEnvironmentVariableA("QUORBEL_E2E_HEARTBEAT", unixPath, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return std::wstring();
-    return DosPathOfUnixFile(unixPath);
-  }();
-  return path;
-}
-
 std::filesystem::path NextScreenshotPath(std::string_view what) {
   static int taken = 0;
   std::string name;
@@ -41,21 +28,6 @@ std::filesystem::path NextScreenshotPath(std::string_view what) {
 }
 
 }  // namespace
-
-void Heartbeat() {
-  static std::optional<std::chrono::steady_clock::time_point> last;
-  const std::wstring& path = HeartbeatPath();
-  const auto now = std::chrono::steady_clock::now();
-  if (path.empty() || (last && now - *last < kHeartbeatInterval)) return;
-  last = now;
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  const std::string stamp = std::to_string(GetTickCount64()) + "\n";
-  DWORD written = 0;
-  WriteFile(file, stamp.data(), static_cast<DWORD>(stamp.size()), &written, nullptr);
-  CloseHandle(file);
-}
 
 std::string DescribeDesktop(std::string_view what) {
   std::ostringstream out;
@@ -71,12 +43,8 @@ std::string DescribeDesktop(std::string_view what) {
         << ToUtf8(inspect::ClassNameOf(window)) << "\" caption \"" << ToUtf8(caption) << "\" at ("
         << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
   }
-  const std::optional<inspect::ScreenCapture> screen =
-      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   const std::filesystem::path shot = NextScreenshotPath(what);
-  std::error_code ignored;
-  std::filesystem::create_directories(shot.parent_path(), ignored);
-  if (screen && inspect::SaveBmp(*screen, shot)) {
+  if (inspect::SaveScreenBmp(shot)) {
     out << "\n   screenshot: " << ToUtf8(shot.wstring());
   } else {
     out << "\n   no screenshot could be taken";

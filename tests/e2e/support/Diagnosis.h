@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorbel::e2e {
+#include "Heartbeat.h"
 
-// Marks that the test is still making progress: rewrites the file that the
-// environment variable QUORBEL_E2E_HEARTBEAT names (a Unix path), at most
-// twice a second. Does nothing when the variable is not set.
-void Heartbeat();
+namespace quorbel::e2e {
 
 // The visible top-level windows with their process, class, caption and
 // rectangle, and the path of a screenshot of the whole screen saved beside

@@ -37,14 +37,6 @@ long EnvironmentNumber(const wchar_t* name) {
   return length > 0 && length < std::size(text) ? std::wcstol(text, nullptr, 10) : 0;
 }
 
-std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
-  long scale = EnvironmentNumber(L"QUORBEL_E2E_TIME_SCALE");
-  if (scale <= 0 && ThirtyTwoBitCodeIsEmulated()) {
-    scale = EnvironmentNumber(L"QUORBEL_E2E_EMULATED_TIME_SCALE");
-  }
-  return scale > 1 ? timeout * scale : timeout;
-}
-
 std::string LastErrorText() {
   const DWORD error = GetLastError();
   char* buffer = nullptr;
@@ -172,16 +164,12 @@ bool WriteLogPixels(DWORD dpi) {
 
 }  // namespace
 
-std::wstring DosPathOfUnixFile(const char* unixPath) {
-  using ToDos = WCHAR*(CDECL*)(LPCSTR);
-  const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
-  if (!toDos) return {};
-  WCHAR* dosPath = toDos(unixPath);
-  if (!dosPath) return {};
-  std::wstring path(dosPath);
-  HeapFree(GetProcessHeap(), 0, dosPath);
-  return path;
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout) {
+  long scale = EnvironmentNumber(L"QUORBEL_E2E_TIME_SCALE");
+  if (scale <= 0 && ThirtyTwoBitCodeIsEmulated()) {
+    scale = EnvironmentNumber(L"QUORBEL_E2E_EMULATED_TIME_SCALE");
+  }
+  return scale > 1 ? timeout * scale : timeout;
 }
 
 testing::AssertionResult PollUntil(const std::function<bool()>& condition,
@@ -507,16 +495,6 @@ bool ThirtyTwoBitCodeIsEmulated() {
   const DWORD length =
       GetEnvironmentVariableW(L"QUORBEL_E2E_I386", kind, static_cast<DWORD>(std::size(kind)));
   return length > 0 && length < std::size(kind) && std::wstring_view(kind) == L"emulated";
-}
-
-std::string ToUtf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
 }
 
 std::filesystem::path NextToThisProgram(std::wstring_view fileName) {

@@ -16,12 +16,23 @@
 #include <utility>
 #include <vector>
 
+#include "Heartbeat.h"
+#include "Utf8.h"
+
 namespace quorbel::e2e {
+
+// How long a program started by a test may take to show its first window (or
+// to end, where ending is what it does at its start). A bound, not a
+// measure: a start that takes longer only makes a failing test fail later.
+inline constexpr std::chrono::seconds kStartTimeout{60};
 
 // Every timeout given to these helpers is multiplied by the environment
 // variable QUORBEL_E2E_TIME_SCALE when it is set, for hosts where Wine runs
 // slower than usual; otherwise, where 32-bit code runs through qemu-i386, by
 // QUORBEL_E2E_EMULATED_TIME_SCALE (which the 32-bit build's tests set).
+// Scaled gives a duration so multiplied, for a bound of the test's own that
+// follows the product's clock (its timers fire late where it runs slowly).
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout);
 
 // Whether this machine runs 32-bit x86 code through qemu-i386, as the test
 // environment found at its start (QUORBEL_E2E_I386).
@@ -114,11 +125,7 @@ testing::AssertionResult RunUnixProgram(const std::vector<std::wstring>& argv,
 testing::AssertionResult WaitForTopLevelWindow(DWORD processId, std::chrono::milliseconds timeout,
                                                HWND& window);
 
-std::string ToUtf8(std::wstring_view text);
-
-// The DOS path through which a Windows program under Wine reaches a Unix
-// file; empty outside Wine.
-std::wstring DosPathOfUnixFile(const char* unixPath);
+using inspect::ToUtf8;
 
 // The text on the Windows clipboard; empty when it holds none.
 std::wstring ClipboardText();

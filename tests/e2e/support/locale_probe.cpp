@@ -15,7 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8.h"
+
 namespace {
+
+using quorbel::inspect::ToUtf8;
 
 constexpr wchar_t kWindowClass[] = L"QuorbelLocaleProbe";
 
@@ -33,15 +37,6 @@ std::wstring Report() {
                 static_cast<unsigned long>(GetUserDefaultLCID()));
   return std::wstring(lcids) + L"language=" + language + L"\nlogpixels=" +
          std::to_wstring(logPixels) + L"\n";
-}
-
-std::string ToUtf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kStartTimeout = 30s;
 constexpr UINT kBarCodePage = 1251;
 // Steps of the pointer on its way, so that the drag loop sees it move.
 constexpr int kGlideSteps = 4;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Inspector.h"
 #include "SpyLog.h"
 #include "XInput.h"
 
@@ -46,6 +47,22 @@ POINT DeliveryBar::OffTheCells() const {
   const RECT firstCell = WindowRect(GetParent(CellTexts().front()));
   const POINT clientTop = OnBar({0, 0});
   return {(firstCell.left + firstCell.right) / 2, (clientTop.y + firstCell.top) / 2};
+}
+
+testing::AssertionResult DeliveryBar::OpenNotepadBesideBar(
+    std::unique_ptr<LaunchedProcess>& notepad, HWND& editor, HWND& edit) const {
+  notepad = std::make_unique<LaunchedProcess>(L"notepad.exe");
+  if (!notepad->Started()) return testing::AssertionFailure() << notepad->StartError();
+  if (auto shown = WaitForTopLevelWindow(notepad->Id(), kStartTimeout, editor); !shown) {
+    return shown;
+  }
+  if (inspect::ClassNameOf(editor) != L"Notepad") {
+    return testing::AssertionFailure()
+           << "Notepad's window is of the class " << ToUtf8(inspect::ClassNameOf(editor));
+  }
+  edit = FindWindowExW(editor, nullptr, L"Edit", nullptr);
+  if (edit == nullptr) return testing::AssertionFailure() << "Notepad has no edit control";
+  return PlaceBesideBar(editor);
 }
 
 testing::AssertionResult DeliveryBar::PlaceBesideBar(HWND window) const {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class DeliveryBar : public LiveBar {
   // Moves a window of another program beside the bar, clear of it, and
   // waits until it has moved.
   testing::AssertionResult PlaceBesideBar(HWND window) const;
+  // Starts Wine's Notepad, its window (`editor`, of the class Notepad) with
+  // its edit control (`edit`) placed beside the bar.
+  testing::AssertionResult OpenNotepadBesideBar(std::unique_ptr<LaunchedProcess>& notepad,
+                                                HWND& editor, HWND& edit) const;
 
   // Activates the window and waits until the bar has seen it in front: the
   // bar looks at the foreground window every 400 ms, and there is no asking

@@ -3,7 +3,8 @@
 // a second after the last program using it ends and starts it again, for
 // hundreds of milliseconds, with the next program that needs it; without a
 // holder, a start measured after a pause would pay for that and one measured
-// right after another program would not.
+// right after another program would not, and a program started while the
+// desktop restarts can fail to start at all.
 #include <windows.h>
 
 #include <cstdio>

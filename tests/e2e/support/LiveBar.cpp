@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "Inspector.h"
+#include "LeftBehind.h"
 #include "QuorbelWindows.h"
 #include "XInput.h"
 
 namespace quorbel::e2e {
 namespace {
-
-constexpr std::chrono::seconds kStartTimeout{30};
 
 std::filesystem::path ScreenshotPath(const char* name) {
   return NextToThisProgram(L"screenshots") / (std::string(name) + ".bmp");
@@ -49,15 +48,12 @@ std::optional<COLORREF> ScreenColourAt(POINT p) {
 }
 
 void SaveScreenshot(const char* name) {
-  std::filesystem::create_directories(ScreenshotPath(name).parent_path());
-  const std::optional<inspect::ScreenCapture> screen =
-      inspect::CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  ASSERT_TRUE(screen.has_value());
-  ASSERT_TRUE(inspect::SaveBmp(*screen, ScreenshotPath(name)));
+  ASSERT_TRUE(inspect::SaveScreenBmp(ScreenshotPath(name)));
   std::cout << "screenshot: " << ScreenshotPath(name).string() << "\n";
 }
 
 void LiveBar::SetUp() {
+  EndProgramsLeftBehind();
   process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(L"..\\..\\src\\quorbel.exe"),
                                                arguments_, launch_);
   ASSERT_TRUE(process_->Started()) << process_->StartError();
