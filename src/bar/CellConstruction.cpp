@@ -1,5 +1,7 @@
 #include "bar/BarWindow.h"
 #include "core/BarState.h"
+#include "core/BarTexts.h"
+#include "core/Edition.h"
 
 // Builds cell k: a panel on the bar window holding one self-sizing static
 // text. Size, position, character and colours come later.
@@ -43,4 +45,26 @@ void Tfm_Main::BuildCell(int k) {
 
   barState.cellPanels[k] = panel;
   barState.cellTexts[k] = text;
+}
+
+// The tables get one entry more than the alphabet has cells; the panels
+// take the colour of their texts, and the texts their hints.
+void Tfm_Main::BuildCells() {
+  const int count = static_cast<int>(FAlphabet->cells.size());
+  barState.cellTexts.assign(static_cast<std::size_t>(count) + 1, nullptr);
+  barState.cellPanels.assign(static_cast<std::size_t>(count) + 1, nullptr);
+  for (int k = 1; k <= count; ++k) BuildCell(k);
+  SetupEditionCharacters(barState.cellTexts, *FAlphabet, barState.languageCode, Application());
+  for (int k = 1; k <= count; ++k) {
+    ui::TStaticText* text = barState.cellTexts[k];
+    barState.cellPanels[k]->SetColor(text->Color());
+    text->SetHint(ComposeCellHint(text->Caption()));
+  }
+}
+
+// A panel takes its text with it.
+void Tfm_Main::FreeCells() {
+  for (int k = 1; k <= BarCellCount(); ++k) delete barState.cellPanels[k];
+  barState.cellTexts.clear();
+  barState.cellPanels.clear();
 }
