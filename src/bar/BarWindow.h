@@ -177,6 +177,8 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   // and frees them.
   void BuildCells();
   void FreeCells();
+  // Gives the cells a face that has glyphs for their characters.
+  void ShowCellsInAFaceThatHasTheirLetters();
   // The bar's title in its caption, its buttons' hints and its menu, after
   // the alphabet and the interface language.
   void SetTitleTexts();

@@ -2,6 +2,7 @@
 #include "core/BarState.h"
 #include "core/BarTexts.h"
 #include "core/Edition.h"
+#include "ui/FontChoice.h"
 
 // Builds cell k: a panel on the bar window holding one self-sizing static
 // text. Size, position, character and colours come later.
@@ -60,6 +61,21 @@ void Tfm_Main::BuildCells() {
     barState.cellPanels[k]->SetColor(text->Color());
     text->SetHint(ComposeCellHint(text->Caption()));
   }
+  ShowCellsInAFaceThatHasTheirLetters();
+}
+
+// Every cell in one face, the designed one when it has all the alphabet's
+// characters in both cases.
+void Tfm_Main::ShowCellsInAFaceThatHasTheirLetters() {
+  if (BarCellCount() == 0) return;
+  std::u16string shown;
+  for (int k = 1; k <= BarCellCount(); ++k) {
+    const std::u16string& caption = barState.cellTexts[k]->Caption();
+    shown += caption;
+    shown += AnsiUpperCase(caption);
+  }
+  const std::u16string face = ui::FaceShowing(Backend(), barState.cellTexts[1]->Font(), shown);
+  for (int k = 1; k <= BarCellCount(); ++k) barState.cellTexts[k]->Font().SetName(face);
 }
 
 // A panel takes its text with it.

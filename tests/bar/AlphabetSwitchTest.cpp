@@ -223,4 +223,26 @@ TEST_F(AlphabetSwitch, TheLongerBarFitsItsScreenAgain) {
   EXPECT_LE(bar.Top() + bar.Height(), 600);
 }
 
+// The cells' designed face lacks Kazakh's own letters and the apostrophe:
+// such a bar takes the first face that has them, the Russian bar keeps it.
+TEST_F(AlphabetSwitch, CellsAreDrawnInAFaceThatHasTheirLetters) {
+  constexpr std::u16string_view kDesigned = u"Microsoft Sans Serif";
+  backend.missingGlyphs[std::u16string(kDesigned)] = u"әғқңөұүһʼ";
+  const auto faces = [] {
+    std::set<std::u16string> names;
+    for (int k = 1; k <= BarCellCount(); ++k) names.insert(barState.cellTexts[k]->Font().Name());
+    return names;
+  };
+  Tfm_Main& bar = StartShown();
+  EXPECT_EQ(faces(), (std::set<std::u16string>{std::u16string(kDesigned)}));
+  bar.SwitchAlphabet(*FindAlphabet(u"kk"));
+  EXPECT_EQ(faces(), (std::set<std::u16string>{u"Tahoma"}));
+  // The message font lacks them too: the next face that has them.
+  backend.missingGlyphs[u"Tahoma"] = u"ʼ";
+  bar.SwitchAlphabet(*FindAlphabet(u"uk"));
+  EXPECT_EQ(faces(), (std::set<std::u16string>{u"Segoe UI"}));
+  bar.SwitchAlphabet(*FindAlphabet(u"ru"));
+  EXPECT_EQ(faces(), (std::set<std::u16string>{std::u16string(kDesigned)}));
+}
+
 }  // namespace
