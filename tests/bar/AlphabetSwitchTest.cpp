@@ -64,7 +64,14 @@ class AlphabetSwitch : public BarFixture {
 // cell, and the screen reader's children: the cells, the head strip and
 // the four buttons.
 TEST_F(AlphabetSwitch, EveryLengthOfBarIsWholeInBothOrientations) {
-  for (const std::u16string_view tag : {u"bg", u"mk", u"be", u"ru", u"uk", u"kk"}) {
+  struct Case {
+    std::u16string_view tag;
+    // The last cells of the first two colour groups.
+    int firstEnd, secondEnd;
+  };
+  for (const auto& [tag, firstEnd, secondEnd] :
+       {Case{u"bg", 12, 24}, Case{u"mk", 12, 24}, Case{u"be", 12, 24}, Case{u"ru", 12, 24},
+        Case{u"uk", 14, 26}, Case{u"kk", 16, 32}}) {
     SCOPED_TRACE(std::string(tag.begin(), tag.end()));
     barState = BarState{};
     Tfm_Main& bar = StartShown(u"quorbel.exe /alphabet=" + std::u16string(tag));
@@ -92,6 +99,13 @@ TEST_F(AlphabetSwitch, EveryLengthOfBarIsWholeInBothOrientations) {
       EXPECT_EQ(CellAfterKey(1, ui::vkTab, ui::ssShift, vertical, n), n);
       // Along the bar from the last place: nowhere further.
       EXPECT_EQ(CellAfterKey(n - 1, vertical ? ui::vkDown : ui::vkRight, 0, vertical, n), n - 1);
+    }
+    for (int k = 1; k <= n; ++k) {
+      const ui::TColor ground = k <= firstEnd    ? ui::clWhite
+                                : k <= secondEnd ? 0x00CD3232u
+                                                 : ui::clRed;
+      EXPECT_EQ(barState.cellTexts[k]->Color(), ground) << k;
+      EXPECT_EQ(barState.cellPanels[k]->Color(), ground) << k;
     }
     std::vector<std::u16string> expected = CellsOf(tag);
     expected.push_back(barState.title);
