@@ -1,9 +1,12 @@
 // Native micro-benchmarks of the program's logic on the headless backend
-// and the simulated platform: the whole creation sequence, turning the bar,
-// one size step, and one GetData call of the drag's data object.
+// and the simulated platform: the whole creation sequence (of the Russian
+// bar and of the longest, the Kazakh one), a switch of alphabet, turning
+// the bar, one size step, and one GetData call of the drag's data object.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "about/AboutWindow.h"
 #include "app/Program.h"
@@ -20,7 +23,8 @@ namespace {
 
 // A bar started up to its message loop, ended when the object goes.
 struct StartedBar {
-  StartedBar() : os(backend) {
+  explicit StartedBar(std::u16string commandLine = u"quorbel.exe") : os(backend) {
+    os.commandLine = std::move(commandLine);
     barState = BarState{};
     application = std::make_unique<ui::TApplication>(backend);
     StartQuorbel(*application, os, shell, ole);
@@ -46,6 +50,26 @@ void CreationSequence(benchmark::State& state) {
   }
 }
 BENCHMARK(CreationSequence);
+
+void CreationSequenceOfTheKazakhBar(benchmark::State& state) {
+  for (auto _ : state) {
+    StartedBar bar(u"quorbel.exe /alphabet=kk");
+    benchmark::DoNotOptimize(fm_Main);
+  }
+}
+BENCHMARK(CreationSequenceOfTheKazakhBar);
+
+// Russian to Kazakh or back, alternately: the cells built anew.
+void AlphabetSwitch(benchmark::State& state) {
+  StartedBar bar;
+  const TAlphabet* alphabets[] = {FindAlphabet(u"kk"), FindAlphabet(u"ru")};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    fm_Main->SwitchAlphabet(*alphabets[next]);
+    next = 1 - next;
+  }
+}
+BENCHMARK(AlphabetSwitch);
 
 // Vertical to horizontal or back, alternately.
 void LayoutSwitch(benchmark::State& state) {

@@ -163,13 +163,17 @@ void TfAbout::BindEvents() {
 
 void TfAbout::FormCreate(ui::TObject* /*Sender*/) {
   ShowIcon();
-  lblTitle->SetCaption(barState.title);
   lblCopyright->SetCaption(VersionLine(barState.editionSuffix));
   const TAboutTexts& texts = AboutTextsFor(barState.languageCode);
-  SetCaption(texts.caption.With(barState.title));
   memAbout->SetText(AboutExplanation(texts));
   lblAbout1->SetCaption(std::u16string(texts.otherLanguagesLink));
   lblAbout2->SetCaption(std::u16string(texts.leadIn));
+  Retitle();
+}
+
+void TfAbout::Retitle() {
+  lblTitle->SetCaption(barState.title);
+  SetCaption(AboutTextsFor(barState.languageCode).caption.With(barState.title));
   ShowTextsInAFaceThatHasTheirLetters(*this);
   LayOut();
 }

@@ -33,6 +33,8 @@ class TfAbout : public ui::TForm {
   void SHOpen(const std::u16string& FileName, const std::u16string& Parameters);
 
   void FormCreate(ui::TObject* Sender);
+  // Takes the program's title again (barState.title) after it changed.
+  void Retitle();
   void FormActivate(ui::TObject* Sender);
   void FormClick(ui::TObject* Sender);
   void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);

@@ -22,7 +22,7 @@ class AccessibleBar {
   virtual ui::TPoint ClientOriginOnScreen() const = 0;
 
   // The parts, placed in the client area: the panel and the text of cell k
-  // (1 to kCellCount), the head strip and the control buttons.
+  // (1 to the number of cells), the head strip and the control buttons.
   virtual ui::TControl& CellPanel(int k) const = 0;
   virtual const ui::TStaticText& CellText(int k) const = 0;
   virtual ui::TControl& HeadStrip() const = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 bool IsCell(int child) {
-  return child >= 1 && child <= kCellCount;
+  return child >= 1 && child <= BarCellCount();
 }
 
 bool Contains(const ui::TRect& r, ui::TPoint p) {
@@ -51,8 +51,14 @@ void TBarAccessibility::FocusMoved(int k) {
   system_.NotifyFocus(bar_.BarWindow(), k);
 }
 
+void TBarAccessibility::CellsChanged() {
+  pendingActions_.clear();
+  actionTimer_->SetEnabled(false);
+  system_.NotifyReorder(bar_.BarWindow());
+}
+
 int TBarAccessibility::ChildCount() const {
-  return kClose;
+  return CloseChild();
 }
 
 com::IDispatch* TBarAccessibility::Parent() {
@@ -60,28 +66,21 @@ com::IDispatch* TBarAccessibility::Parent() {
 }
 
 ui::TBitBtn* TBarAccessibility::ButtonOf(int child) const {
-  switch (child) {
-    case kMinimize:
-      return &bar_.ControlButton(BarButton::Minimize);
-    case kChangeCase:
-      return &bar_.ControlButton(BarButton::ChangeCase);
-    case kAbout:
-      return &bar_.ControlButton(BarButton::About);
-    case kClose:
-      return &bar_.ControlButton(BarButton::Close);
-    default:
-      return nullptr;
-  }
+  if (child == MinimizeChild()) return &bar_.ControlButton(BarButton::Minimize);
+  if (child == ChangeCaseChild()) return &bar_.ControlButton(BarButton::ChangeCase);
+  if (child == AboutChild()) return &bar_.ControlButton(BarButton::About);
+  if (child == CloseChild()) return &bar_.ControlButton(BarButton::Close);
+  return nullptr;
 }
 
 ui::TControl* TBarAccessibility::ControlOf(int child) const {
   if (IsCell(child)) return &bar_.CellPanel(child);
-  if (child == kHeadStrip) return &bar_.HeadStrip();
+  if (child == HeadStripChild()) return &bar_.HeadStrip();
   return ButtonOf(child);
 }
 
 std::u16string TBarAccessibility::Name(int child) const {
-  if (child == 0 || child == kHeadStrip) return barState.title;
+  if (child == 0 || child == HeadStripChild()) return barState.title;
   if (IsCell(child)) return bar_.CellText(child).Caption();
   return ButtonOf(child)->Hint();
 }
@@ -100,7 +99,7 @@ std::u16string TBarAccessibility::DefaultAction(int child) const {
 
 com::LONG TBarAccessibility::Role(int child) const {
   if (child == 0) return com::ROLE_SYSTEM_TOOLBAR;
-  if (child == kHeadStrip) return com::ROLE_SYSTEM_GRIP;
+  if (child == HeadStripChild()) return com::ROLE_SYSTEM_GRIP;
   return com::ROLE_SYSTEM_PUSHBUTTON;
 }
 
@@ -177,7 +176,7 @@ int TBarAccessibility::Navigate(int from, com::LONG direction) const {
   if (direction == com::NAVDIR_UP) key = ui::vkUp;
   if (direction == com::NAVDIR_LEFT) key = ui::vkLeft;
   if (direction == com::NAVDIR_RIGHT) key = ui::vkRight;
-  const int to = CellAfterKey(from, key, 0, bar_.Vertical());
+  const int to = CellAfterKey(from, key, 0, bar_.Vertical(), BarCellCount());
   return to == from ? kNone : to;
 }
 

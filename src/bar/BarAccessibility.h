@@ -1,8 +1,8 @@
 // The bar as screen readers see it: a tool bar named by the bar's title,
-// whose children are the 36 cells (children 1 to 36, push buttons named by
+// whose children are the cells (children 1 to n, push buttons named by
 // their characters as they show, described by their tooltips, typed by
-// their default action), the head strip (a grip named by the title) and the
-// four control buttons (push buttons named by their tooltips, pressed by
+// their default action), then the head strip (a grip named by the title) and
+// the four control buttons (push buttons named by their tooltips, pressed by
 // their default action).
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include "accessible/AccessibleTree.h"
 #include "bar/AccessibleBar.h"
+#include "core/BarState.h"
 #include "platform/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/TComponent.h"
@@ -21,11 +22,12 @@ class AccessibleObject;
 
 class TBarAccessibility final : public AccessibleTree {
  public:
-  static constexpr int kHeadStrip = 37;
-  static constexpr int kMinimize = 38;
-  static constexpr int kChangeCase = 39;
-  static constexpr int kAbout = 40;
-  static constexpr int kClose = 41;
+  // The children after the cells, numbered on from the bar's last cell.
+  static int HeadStripChild() { return BarCellCount() + 1; }
+  static int MinimizeChild() { return BarCellCount() + 2; }
+  static int ChangeCaseChild() { return BarCellCount() + 3; }
+  static int AboutChild() { return BarCellCount() + 4; }
+  static int CloseChild() { return BarCellCount() + 5; }
 
   // `bar` and `system` must outlive this; `timerOwner` owns the timer of
   // the default actions.
@@ -43,6 +45,9 @@ class TBarAccessibility final : public AccessibleTree {
   std::optional<std::intptr_t> GetObject(std::uintptr_t flags, std::int32_t objectId);
   // The keyboard's focus cue moved to cell k.
   void FocusMoved(int k);
+  // The cells were built anew: default actions asked of the old children
+  // are dropped, and screen readers are told the children changed.
+  void CellsChanged();
 
   int ChildCount() const override;
   com::IDispatch* Parent() override;

@@ -15,13 +15,13 @@ void Tfm_Main::ApplyPalette() {
   SetColor(FPalette.bar);
   lblHead->SetColor(FHeadActive ? FPalette.headActive : FPalette.headInactive);
   for (ui::TLabel* line : lblGroupLines) line->SetColor(FPalette.groupLine);
-  for (int k = 1; k <= kCellCount; ++k) PaintCell(k, k == FFocusedCell);
+  for (int k = 1; k <= BarCellCount(); ++k) PaintCell(k, k == FFocusedCell);
   DrawControlGlyphs();
   if (hadLines != FPalette.groupLines) LayOutAgain();
 }
 
 void Tfm_Main::PaintCell(int k, bool focused) {
-  const TCellLook& look = CellLook(FPalette, k, focused);
+  const TCellLook& look = CellLook(FPalette, BarCellCount(), k, focused);
   barState.cellPanels[k]->SetColor(look.margin);
   barState.cellTexts[k]->SetColor(look.ground);
   barState.cellTexts[k]->Font().SetColor(look.character);

@@ -1,7 +1,9 @@
 // The bar's context menu: Unicode typing, the system-wide shortcut, the
 // start with Windows and reopening where the bar was, on or off and kept
-// for the user, and the About and Close commands of the buttons.
+// for the user, the alphabet, and the About and Close commands of the
+// buttons.
 #include "bar/BarWindow.h"
+#include "core/AlphabetNames.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
 #include "core/StartWithWindows.h"
@@ -13,6 +15,12 @@ void Tfm_Main::BuildMenu() {
   mniShortcut = pmBar->Add(u"");
   mniStartWithWindows = pmBar->Add(u"");
   mniReopenWhereItWas = pmBar->Add(u"");
+  mniAlphabet = pmBar->Add(u"");
+  for (const TAlphabet& alphabet : kAlphabets) {
+    ui::TMenuItem* item = mniAlphabet->Add(u"");
+    item->OnClick = [this, &alphabet](ui::TObject* /*sender*/) { mniAlphabetClick(alphabet); };
+    mniAlphabets.push_back(item);
+  }
   pmBar->Add(u"-");
   mniAbout = pmBar->Add(u"");
   mniEnd = pmBar->Add(u"");
@@ -37,6 +45,11 @@ void Tfm_Main::SetMenuTexts() {
   mniShortcut->SetCaption(std::u16string(texts.shortcut));
   mniStartWithWindows->SetCaption(std::u16string(texts.startWithWindows));
   mniReopenWhereItWas->SetCaption(std::u16string(texts.reopenWhereItWas));
+  mniAlphabet->SetCaption(std::u16string(texts.alphabet));
+  for (std::size_t i = 0; i < mniAlphabets.size(); ++i) {
+    mniAlphabets[i]->SetCaption(
+        std::u16string(AlphabetName(kAlphabets[i].tag, barState.languageCode)));
+  }
   mniAbout->SetCaption(texts.about.With(barState.title));
   mniEnd->SetCaption(texts.close.With(barState.title));
 }
@@ -57,6 +70,9 @@ void Tfm_Main::PopupBarMenu(ui::TPoint at) {
   mniShortcut->SetChecked(FShortcutHeld);
   mniStartWithWindows->SetChecked(ReadStartWithWindows(os_, os_.GetModuleFileNameW()));
   mniReopenWhereItWas->SetChecked(FReopenWhereItWas);
+  for (std::size_t i = 0; i < mniAlphabets.size(); ++i) {
+    mniAlphabets[i]->SetChecked(&kAlphabets[i] == FAlphabet);
+  }
   pmBar->Popup(at.X, at.Y);
 }
 

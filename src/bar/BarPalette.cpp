@@ -57,7 +57,7 @@ TBarPalette ChooseBarPalette(const TColourScheme& scheme) {
   return scheme.highContrast ? HighContrastPalette(scheme.theme) : DesignedPalette();
 }
 
-const TCellLook& CellLook(const TBarPalette& palette, int k, bool focused) {
-  const int group = (k - 1) / kCellGroupSize;
+const TCellLook& CellLook(const TBarPalette& palette, int cellCount, int k, bool focused) {
+  const int group = CellGroupOf(GroupEndsFor(cellCount), k);
   return focused ? palette.focusedCells[group] : palette.cells[group];
 }

@@ -56,5 +56,6 @@ struct TBarPalette {
 
 TBarPalette ChooseBarPalette(const TColourScheme& scheme);
 
-// The look of cell k (1 to 36), with or without the focus cue on it.
-const TCellLook& CellLook(const TBarPalette& palette, int k, bool focused);
+// The look of cell k (1 to cellCount) of a bar of cellCount cells, with or
+// without the focus cue on it.
+const TCellLook& CellLook(const TBarPalette& palette, int cellCount, int k, bool focused);

@@ -2,8 +2,10 @@
 
 #include "bar/BarAccessibility.h"
 #include "bar/ControlGlyphs.h"
+#include "core/AlphabetSetting.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/CommandLine.h"
 #include "core/Edition.h"
 #include "core/InterfaceLanguage.h"
 #include "core/PlaceSetting.h"
@@ -77,6 +79,10 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   timGetAA->SetInterval(400);
   timGetAA->SetEnabled(true);
 
+  timSwitch = new ui::TTimer(this);
+  timSwitch->SetEnabled(false);
+  timSwitch->SetInterval(50);
+
   lblHead = new ui::TLabel(this);
   lblHead->SetParent(this);
   lblHead->SetCaption(u"");
@@ -108,6 +114,7 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
   // Monitors removed or made smaller never leave the bar out of reach.
   OnDisplayChange = [this](ui::TObject* /*Sender*/) { BringOnScreen(); };
   OnColoursChange = [this](ui::TObject* sender) { FormColoursChange(sender); };
+  timSwitch->OnTimer = [this](ui::TObject* sender) { timSwitchTimer(sender); };
   btnAbout->OnClick = [this](ui::TObject* sender) { btnAboutClick(sender); };
   BindEvents();
   BuildMenu();
@@ -122,39 +129,24 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   const TRegisteredWord word = ReadRegisteredWord(os_);
   FDelivery.SetWordTakesAltCodes(WordTakesAltCodes(word.version));
   if (word.askServer) FWordProbe = new TWordVersionProbe(this, os_, FDelivery);
-  FDelivery.SetTypeIntoEveryWindow(HasUnicodeSwitch(os_.GetCommandLineW()) ||
-                                   ReadTypeIntoEveryWindow(os_));
+  const TCommandLine commandLine = ReadCommandLine(os_.GetCommandLineW());
+  FDelivery.SetTypeIntoEveryWindow(commandLine.unicode || ReadTypeIntoEveryWindow(os_));
   FShortcutWanted = ReadShortcutWanted(os_);
   FReopenWhereItWas = ReadReopenWhereItWas(os_);
-
-  for (int k = 1; k <= kCellCount; ++k) BuildCell(k);
+  // The command line's alphabet holds for the run; the kept one stays kept.
+  FAlphabet = commandLine.alphabet != nullptr ? commandLine.alphabet : &ReadKeptAlphabet(os_);
 
   barState.languageCode = DetectInterfaceLanguage(os_);
-  SetupEditionCharacters(barState.cellTexts, barState.languageCode, Application());
+  barState.hintPhrase = BarTextsFor(barState.languageCode).hintPhrase;
+  barState.hintPhrase += u"Alt+0";
+  BuildCells();
 
   SetNewButtonSize(static_cast<std::uint8_t>(FCellEdge));
   ResizeCells();
-  for (int k = 1; k <= kCellCount; ++k) {
-    barState.cellPanels[k]->SetColor(barState.cellTexts[k]->Color());
-  }
 
   barState.aboutShown = false;
   HideTitlebar();
-
-  const TBarTexts& texts = BarTextsFor(barState.languageCode);
-  barState.hintPhrase = texts.hintPhrase;
-  barState.hintPhrase += u"Alt+0";
-  for (int k = 1; k <= kCellCount; ++k) {
-    ui::TStaticText* text = barState.cellTexts[k];
-    if (!text->Caption().empty()) text->SetHint(ComposeCellHint(text->Caption()));
-  }
-
-  SetCaption(barState.title);
-  btnAbout->SetHint(texts.about.With(barState.title));
-  btnEnd->SetHint(texts.close.With(barState.title));
-  btnMini->SetHint(texts.minimize.With(barState.title));
-  btnChangeCase->SetHint(std::u16string(texts.changeCaseHint));
-  SetMenuTexts();
+  SetTitleTexts();
 
   FDragPayload = new BarDragPayload(
       *this, [this] { return FCurrentCharacter; }, ole_);

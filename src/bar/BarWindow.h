@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "bar/AccessibleBar.h"
 #include "bar/BarPalette.h"
+#include "core/Alphabets.h"
 #include "core/BarLayout.h"
 #include "core/Rounding.h"
 #include "delivery/TargetDelivery.h"
@@ -32,6 +34,8 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   ui::TBitBtn* btnMini;
   ui::TTimer* timSendKeys;
   ui::TTimer* timGetAA;
+  // Runs a switch of alphabet that waits for a drag or a delivery to end.
+  ui::TTimer* timSwitch;
   ui::TLabel* lblHead;
   ui::TBitBtn* btnChangeCase;
   // The lines between the three groups of cells, shown in high contrast.
@@ -42,6 +46,9 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   ui::TMenuItem* mniShortcut;
   ui::TMenuItem* mniStartWithWindows;
   ui::TMenuItem* mniReopenWhereItWas;
+  // "Alphabet", whose submenu names every alphabet (entry i: kAlphabets[i]).
+  ui::TMenuItem* mniAlphabet;
+  std::vector<ui::TMenuItem*> mniAlphabets;
   ui::TMenuItem* mniAbout;
   ui::TMenuItem* mniEnd;
 
@@ -82,8 +89,8 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   // the character of the cell under it.
   void WMHotKey(int id) override;
   // A later start of the program hands over its command line: the bar comes
-  // forward as with the shortcut, and /unicode turns Unicode typing on for
-  // the run.
+  // forward as with the shortcut, /unicode turns Unicode typing on for the
+  // run, and /alphabet= with a known tag switches the bar to that alphabet.
   bool WMCopyData(std::uintptr_t tag, std::u16string_view text) override;
   void FormKeyDown(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
   // Screen readers ask the bar's window for its accessible object.
@@ -97,6 +104,17 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   void mniReopenWhereItWasClick(ui::TObject* Sender);
   // The cell under the focus cue; 0 while none shows.
   int FocusedCell() const { return FFocusedCell; }
+
+  // The alphabet the cells show. A switch to another builds the cells anew
+  // (the old ones are freed), drops a click that waits to be typed, lays the
+  // bar out and fits it to its screen again, puts the focus cue on the first
+  // cell, retitles the bar, its buttons and the About window, and tells
+  // screen readers; during a drag or while a character is typed or copied
+  // it waits until that is over. The alphabet shown again does nothing.
+  const TAlphabet& Alphabet() const { return *FAlphabet; }
+  void SwitchAlphabet(const TAlphabet& alphabet);
+  // The menu's pick: switches and keeps the choice for the user.
+  void mniAlphabetClick(const TAlphabet& alphabet);
 
   // Colours: the designed ones, or the user's high-contrast theme, taken
   // again whenever the system's colours change.
@@ -155,6 +173,17 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   void TypeCellAsEnterDoes(int k) override;
   void TakeKeyboardWithCueOn(int k) override;
   void BuildCell(int k);
+  // Builds the alphabet's cells with their characters, colours and hints,
+  // and frees them.
+  void BuildCells();
+  void FreeCells();
+  // Gives the cells a face that has glyphs for their characters.
+  void ShowCellsInAFaceThatHasTheirLetters();
+  // The bar's title in its caption, its buttons' hints and its menu, after
+  // the alphabet and the interface language.
+  void SetTitleTexts();
+  // Shows the alphabet asked for while the bar was busy, once it is free.
+  void timSwitchTimer(ui::TObject* Sender);
   // Draws the control buttons' symbols at the bar's scale.
   void DrawControlGlyphs();
   // Takes the kept place, orientation and size, when there are any; a place
@@ -234,6 +263,11 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   bool FShortcutRefused = false;
   // Whether the bar keeps its place for the next start.
   bool FReopenWhereItWas = false;
+  // The alphabet shown; the one to show once a drag or a delivery is over
+  // (null: none waits); whether a drag is under way.
+  const TAlphabet* FAlphabet = &kDefaultAlphabet;
+  const TAlphabet* FPendingAlphabet = nullptr;
+  bool FDragging = false;
   // The colours in use, and whether the head strip shows the program active.
   TBarPalette FPalette = ChooseBarPalette({});
   bool FHeadActive = true;

@@ -1,38 +1,37 @@
 #include "bar/CellFocusOrder.h"
 
-#include "core/BarState.h"
-
 namespace {
 
-int StepWithin(int cell, int step) {
+int StepWithin(int cell, int step, int count) {
   const int next = cell + step;
-  return next < 1 || next > kCellCount ? cell : next;
+  return next < 1 || next > count ? cell : next;
 }
 
-int WrapAround(int cell, int step) {
-  return (cell - 1 + step + kCellCount) % kCellCount + 1;
+int WrapAround(int cell, int step, int count) {
+  if (count <= 0) return cell;
+  return (cell - 1 + step + count) % count + 1;
 }
 
 }  // namespace
 
-int CellAfterKey(int cell, ui::TKey key, ui::TShiftState shift, bool vertical) {
+int CellAfterKey(int cell, ui::TKey key, ui::TShiftState shift, bool vertical, int count) {
   const int across = 1;
   const int along = 2;
   switch (key) {
     case ui::vkTab:
-      return WrapAround(cell, (shift & ui::ssShift) != 0 ? -1 : 1);
+      return WrapAround(cell, (shift & ui::ssShift) != 0 ? -1 : 1, count);
     case ui::vkHome:
       return 1;
     case ui::vkEnd:
-      return kCellCount;
+      return count;
     case ui::vkLeft:
-      return StepWithin(cell, -(vertical ? across : along));
+      return StepWithin(cell, -(vertical ? across : along), count);
     case ui::vkRight:
-      return StepWithin(cell, vertical ? across : along);
+      return StepWithin(cell, vertical ? across : along, count);
     case ui::vkUp:
-      return StepWithin(cell, -(vertical ? along : across));
+      return StepWithin(cell, -(vertical ? along : across), count);
     case ui::vkDown:
-      return StepWithin(cell, vertical ? along : across);
+      return StepWithin(cell, vertical ? along : across, count);
     default:
       return 0;
   }

@@ -19,14 +19,14 @@ constexpr com::DWORD kDragEffects = com::DROPEFFECT_COPY | com::DROPEFFECT_MOVE;
 
 // The cell whose text control or panel is `sender`; 0 when there is none.
 int CellOfText(const ui::TObject* sender) {
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     if (barState.cellTexts[k] == sender) return k;
   }
   return 0;
 }
 
 int CellOfPanel(const ui::TObject* sender) {
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     if (barState.cellPanels[k] == sender) return k;
   }
   return 0;
@@ -47,7 +47,9 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
 
   if (Button == ui::TMouseButton::mbLeft) {
     com::DWORD effect = com::DROPEFFECT_NONE;
+    FDragging = true;
     if (FDragPayload != nullptr) FDragPayload->DoDragDrop(kDragEffects, effect);
+    FDragging = false;
     // The drag is over, whatever became of it: this press owns the click.
     FClickCorner = barState.cellPanels[cell]->ClientToScreen({0, 0});
     if (effect == 0) timSendKeys->SetEnabled(true);
@@ -98,7 +100,7 @@ void Tfm_Main::TypeCurrentCharacter() {
 }
 
 void Tfm_Main::SetCellsEnabled(bool Value) {
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     ui::TStaticText* text = barState.cellTexts[k];
     if (text->Visible()) text->SetEnabled(Value);
   }
@@ -118,7 +120,7 @@ void Tfm_Main::etxs_DblClick(ui::TObject* Sender) {
 // All case-changeable letters go to upper case, then all to lower case, in turn.
 void Tfm_Main::btnChangeCaseClick(ui::TObject* /*Sender*/) {
   const bool upper = barState.upperCaseNext;
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     ui::TStaticText& text = *barState.cellTexts[k];
     if (text.Caption().empty() || text.Tag() != 0) continue;
     SetCellText(text, upper ? AnsiUpperCase(text.Caption()) : AnsiLowerCase(text.Caption()));

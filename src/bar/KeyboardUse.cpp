@@ -8,6 +8,7 @@
 #include "bar/BarWindow.h"
 #include "bar/CellFocusOrder.h"
 #include "core/BarState.h"
+#include "core/CommandLine.h"
 #include "core/ShortcutSetting.h"
 #include "core/TypingSetting.h"
 
@@ -38,7 +39,9 @@ void Tfm_Main::WMHotKey(int id) {
 
 bool Tfm_Main::WMCopyData(std::uintptr_t tag, std::u16string_view text) {
   if (tag != platform::kCommandLineTag) return false;
-  if (HasUnicodeSwitch(text)) FDelivery.SetTypeIntoEveryWindow(true);
+  const TCommandLine commandLine = ReadCommandLine(text);
+  if (commandLine.unicode) FDelivery.SetTypeIntoEveryWindow(true);
+  if (commandLine.alphabet != nullptr) SwitchAlphabet(*commandLine.alphabet);
   TakeKeyboard();
   return true;
 }
@@ -74,7 +77,7 @@ void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftSta
   }
   if (Key != ui::vkTab && shift) return;
   const int from = FFocusedCell != 0 ? FFocusedCell : FCueCell;
-  const int to = CellAfterKey(from, Key, Shift, FVertical);
+  const int to = CellAfterKey(from, Key, Shift, FVertical, BarCellCount());
   if (to == 0) return;
   Key = 0;
   // A key acts at once even while no cue shows (the bar made active by the

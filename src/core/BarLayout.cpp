@@ -74,6 +74,13 @@ CellGroupEnds GroupEndsFor(int cellCount) {
   return ends;
 }
 
+int CellGroupOf(const CellGroupEnds& ends, int k) {
+  for (int g = 0; g + 1 < kCellGroupCount; ++g) {
+    if (k <= ends[g]) return g;
+  }
+  return kCellGroupCount - 1;
+}
+
 BarPreset PresetFor(int requested) {
   return requested == 36   ? kPreset36
          : requested == 30 ? kPreset30

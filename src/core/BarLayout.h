@@ -12,9 +12,11 @@
 #include <array>
 #include <vector>
 
-#include "core/Edition.h"
 #include "ui/TScale.h"
 #include "ui/Types.h"
+
+// The cells come in three colour groups.
+inline constexpr int kCellGroupCount = 3;
 
 // The last cell of each colour group, in order; a group that ends where the
 // one before it ends is empty. Each group is a run of whole places along the
@@ -25,6 +27,9 @@ using CellGroupEnds = std::array<int, kCellGroupCount>;
 // whole places allow, the first groups taking one more when they do not
 // share out evenly. No cells (or a negative count) give empty groups.
 CellGroupEnds GroupEndsFor(int cellCount);
+// The group (0 to 2) that cell k belongs to; the last group for a cell past
+// the last end.
+int CellGroupOf(const CellGroupEnds& ends, int k);
 
 // What one size preset fixes, in the design's pixels (96 dots per inch).
 struct BarPreset {

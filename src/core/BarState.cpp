@@ -7,4 +7,6 @@ void ReleaseBarTexts() {
   barState.editionSuffix.clear();
   barState.title.clear();
   barState.hintPhrase.clear();
+  barState.cellTexts.clear();
+  barState.cellPanels.clear();
 }

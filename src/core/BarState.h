@@ -2,14 +2,12 @@
 // starts at zero, false, null or empty.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Types.h"
-
-inline constexpr int kCellCount = 36;
 
 struct BarState {
   // The bar has not been activated yet since it was created.
@@ -28,12 +26,18 @@ struct BarState {
   std::u16string editionSuffix;
   // The About window has shown as the splash at the bar's first show.
   bool aboutShown = false;
-  // Entry k is cell k's text control or panel; entry 0 stays null.
-  std::array<ui::TStaticText*, kCellCount + 1> cellTexts{};
-  std::array<ui::TPanel*, kCellCount + 1> cellPanels{};
+  // Entry k is cell k's text control or panel, one entry more than the
+  // alphabet has cells; entry 0 stays null.
+  std::vector<ui::TStaticText*> cellTexts;
+  std::vector<ui::TPanel*> cellPanels;
 };
 
 extern BarState barState;
 
-// Empties the texts when the program ends.
+// The number of cells the bar has now; 0 before they are built.
+inline int BarCellCount() {
+  return barState.cellTexts.empty() ? 0 : static_cast<int>(barState.cellTexts.size()) - 1;
+}
+
+// Empties the texts and the cell tables when the program ends.
 void ReleaseBarTexts();

@@ -24,6 +24,8 @@ struct TBarTexts {
   std::u16string_view startWithWindows;
   // The item that makes the bar reopen where it was, as it was.
   std::u16string_view reopenWhereItWas;
+  // The item whose submenu chooses the alphabet.
+  std::u16string_view alphabet;
 };
 
 // The bar texts of a language code, by the selection rule of TextChoice.h.

@@ -1,17 +1,15 @@
 #include "core/Edition.h"
 
 #include "core/AlphabetNames.h"
-#include "core/Alphabets.h"
+#include "core/BarState.h"
 
 namespace {
 
-// Cell k shows cell k - 1 of the Russian alphabet: its letters (ё after е), then « » —.
-constexpr std::span<const std::u16string_view> kEditionCharacters = kDefaultAlphabet.cells;
-static_assert(kDefaultAlphabet.tag == u"ru" && kEditionCharacters.size() == kCellCount);
-
 constexpr TEditionColours kGroupColours[kCellGroupCount] = {
     {ui::clWhite, ui::clBlack}, {0x00CD3232u, ui::clWhite}, {ui::clRed, ui::clWhite}};
-constexpr int kFirstFixedCaseCell = 34;
+// Every alphabet ends in its two quotation marks and the em dash.
+constexpr std::size_t kTrailingMarks = 3;
+constexpr std::u16string_view kApostrophe = u"\u02BC";
 
 }  // namespace
 
@@ -19,24 +17,27 @@ TEditionColours EditionGroupColours(int group) {
   return kGroupColours[group];
 }
 
-std::u16string EditionTitle(std::u16string_view languageCode) {
-  return u"Quorbel - " + std::u16string(AlphabetName(kDefaultAlphabet.tag, languageCode));
+std::u16string EditionTitle(const TAlphabet& alphabet, std::u16string_view languageCode) {
+  return u"Quorbel - " + std::u16string(AlphabetName(alphabet.tag, languageCode));
 }
 
-void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,
-                            ui::TApplication& application) {
-  barState.title = EditionTitle(languageCode);
+bool KeepsItsCase(const TAlphabet& alphabet, std::size_t index) {
+  return index + kTrailingMarks >= alphabet.cells.size() || alphabet.cells[index] == kApostrophe;
+}
+
+void SetupEditionCharacters(const TCellTexts& cellTexts, const TAlphabet& alphabet,
+                            std::u16string_view languageCode, ui::TApplication& application) {
+  barState.title = EditionTitle(alphabet, languageCode);
   application.SetTitle(barState.title);
 
-  for (int k = 1; k <= kCellCount; ++k) {
-    cellTexts[k]->SetColor(kGroupColours[(k - 1) / kCellGroupSize].ground);
+  const int count = static_cast<int>(alphabet.cells.size());
+  const CellGroupEnds ends = GroupEndsFor(count);
+  for (int k = 1; k <= count; ++k) {
+    ui::TStaticText& text = *cellTexts[k];
+    const TEditionColours colours = kGroupColours[CellGroupOf(ends, k)];
+    text.SetColor(colours.ground);
+    text.Font().SetColor(colours.character);
+    text.SetCaption(std::u16string(alphabet.cells[k - 1]));
+    text.SetTag(KeepsItsCase(alphabet, static_cast<std::size_t>(k - 1)) ? 1 : 0);
   }
-
-  for (int k = 1; k <= kCellCount; ++k) {
-    cellTexts[k]->SetCaption(std::u16string(kEditionCharacters[k - 1]));
-  }
-  for (int k = kFirstFixedCaseCell; k <= kCellCount; ++k) cellTexts[k]->SetTag(1);
-  // The other groups' characters keep the white they are built with.
-  for (int k = 1; k <= kCellGroupSize; ++k)
-    cellTexts[k]->Font().SetColor(kGroupColours[0].character);
 }

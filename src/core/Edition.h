@@ -1,19 +1,18 @@
-// The edition: its title and the 36 characters of the bar with their colours
-// and fixed-case marks.
+// The edition: its title and the bar's characters, from the alphabet shown,
+// with their colours and fixed-case marks.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/BarState.h"
+#include "core/Alphabets.h"
+#include "core/BarLayout.h"
+#include "ui/Controls.h"
 #include "ui/TApplication.h"
 
-using TCellTexts = std::array<ui::TStaticText*, kCellCount + 1>;
-
-// The cells come in three colour groups of 12: 1 to 12, 13 to 24, 25 to 36.
-inline constexpr int kCellGroupCount = 3;
-inline constexpr int kCellGroupSize = kCellCount / kCellGroupCount;
+// Entry k is cell k's text; entry 0 is never read.
+using TCellTexts = std::vector<ui::TStaticText*>;
 
 // The designed colours of group g (0 to 2): the cells' ground and their
 // characters.
@@ -25,9 +24,15 @@ TEditionColours EditionGroupColours(int group);
 
 // The edition's title in the interface language: "Quorbel - " and the
 // alphabet's name (AlphabetNames.h).
-std::u16string EditionTitle(std::u16string_view languageCode);
+std::u16string EditionTitle(const TAlphabet& alphabet, std::u16string_view languageCode);
 
-// Sets barState.title and the application title, and gives cells 1 to 36
-// their characters, colours and marks. Entry 0 of the table is never read.
-void SetupEditionCharacters(const TCellTexts& cellTexts, std::u16string_view languageCode,
-                            ui::TApplication& application);
+// Whether cell `index` (from 0) of the alphabet keeps its case: the
+// quotation marks and the dash after the letters, and the apostrophe
+// among them.
+bool KeepsItsCase(const TAlphabet& alphabet, std::size_t index);
+
+// Sets barState.title and the application title, and gives the cells their
+// characters from the alphabet, their group's colours and their marks. The
+// table holds one entry more than the alphabet has cells.
+void SetupEditionCharacters(const TCellTexts& cellTexts, const TAlphabet& alphabet,
+                            std::u16string_view languageCode, ui::TApplication& application);

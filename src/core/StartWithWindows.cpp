@@ -3,24 +3,12 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/RegistryString.h"
+
 namespace {
 
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
-}
-
-// The text of a REG_SZ up to its first null; none when the bytes do not
-// make whole UTF-16 units or do not end with a null.
-std::optional<std::u16string> StringOf(const platform::RegistryValue& value) {
-  if (value.type != platform::kRegSz || value.data.size() < 2 || value.data.size() % 2 != 0) {
-    return std::nullopt;
-  }
-  std::u16string units;
-  for (std::size_t i = 0; i < value.data.size(); i += 2) {
-    units.push_back(static_cast<char16_t>(value.data[i] | value.data[i + 1] << 8));
-  }
-  if (units.back() != u'\0') return std::nullopt;
-  return units.substr(0, units.find(u'\0'));
 }
 
 // The program's path in a command: inside its quotes, or all of it up to
@@ -55,7 +43,7 @@ bool ReadStartWithWindows(platform::IPlatform& os, std::u16string_view programPa
   if (programPath.empty()) return false;
   const std::optional<platform::RegistryValue> value = os.RegQueryValueExW(kRunKey, kRunValue);
   if (!value) return false;
-  const std::optional<std::u16string> command = StringOf(*value);
+  const std::optional<std::u16string> command = RegistryStringOf(*value);
   if (!command || command->empty()) return false;
   const std::optional<std::u16string_view> path = PathIn(*command, programPath.size());
   if (!path || path->size() != programPath.size()) return false;

@@ -1,5 +1,6 @@
 // The delivery mode "type into every window": kept per user in the registry,
-// or turned on for one run by the command-line switch /unicode.
+// or turned on for one run by the command-line switch /unicode (see
+// CommandLine.h).
 #pragma once
 
 #include <string_view>
@@ -15,7 +16,3 @@ inline constexpr std::u16string_view kTypeIntoEveryWindowValue = u"TypeIntoEvery
 bool ReadTypeIntoEveryWindow(platform::IPlatform& os);
 // Stores the choice as 1 or 0; says whether it was stored.
 bool StoreTypeIntoEveryWindow(platform::IPlatform& os, bool on);
-
-// Whether one of the arguments after the program's name is /unicode,
-// letter case aside. The name may be quoted and contain spaces.
-bool HasUnicodeSwitch(std::u16string_view commandLine);

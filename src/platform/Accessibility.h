@@ -37,6 +37,9 @@ class IAccessibility {
   // window's client object (NotifyWinEvent with EVENT_OBJECT_FOCUS and
   // OBJID_CLIENT).
   virtual void NotifyFocus(HWND window, com::LONG child) = 0;
+  // Tells screen readers that the children of the window's client object
+  // changed (NotifyWinEvent with EVENT_OBJECT_REORDER and OBJID_CLIENT).
+  virtual void NotifyReorder(HWND window) = 0;
 };
 
 }  // namespace platform

@@ -19,7 +19,8 @@ namespace {
 using headless::BarFixture;
 using Log = std::vector<std::string>;
 
-constexpr int kChildren = TBarAccessibility::kClose;
+// The Russian bar: 36 cells, the head strip and four buttons.
+constexpr int kChildren = 41;
 
 class BarAccessibility : public BarFixture {
  protected:
@@ -140,9 +141,11 @@ TEST_P(BarAccessibilityInLanguages, NamesRolesDescriptionsAndActions) {
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 0), c.title);
   EXPECT_EQ(Role(acc, 0), com::ROLE_SYSTEM_TOOLBAR);
   EXPECT_EQ(Text(&com::IAccessible::get_accDefaultAction, acc, 0), u"");
-  EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, TBarAccessibility::kHeadStrip), c.title);
-  EXPECT_EQ(Role(acc, TBarAccessibility::kHeadStrip), com::ROLE_SYSTEM_GRIP);
-  EXPECT_EQ(Text(&com::IAccessible::get_accDefaultAction, acc, TBarAccessibility::kHeadStrip), u"");
+  EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, TBarAccessibility::HeadStripChild()),
+            c.title);
+  EXPECT_EQ(Role(acc, TBarAccessibility::HeadStripChild()), com::ROLE_SYSTEM_GRIP);
+  EXPECT_EQ(Text(&com::IAccessible::get_accDefaultAction, acc, TBarAccessibility::HeadStripChild()),
+            u"");
 
   // The first cell, я and the dash; every cell as it shows.
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 1), u"а");
@@ -150,7 +153,7 @@ TEST_P(BarAccessibilityInLanguages, NamesRolesDescriptionsAndActions) {
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 36), u"—");
   EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 33),
             u"я - " + c.hintPhrase + u"Alt+01103)");
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, k), barState.cellTexts[k]->Caption());
     EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, k), barState.cellTexts[k]->Hint());
     EXPECT_EQ(Role(acc, k), com::ROLE_SYSTEM_PUSHBUTTON) << k;
@@ -161,10 +164,10 @@ TEST_P(BarAccessibilityInLanguages, NamesRolesDescriptionsAndActions) {
     int child;
     std::u16string name;
   };
-  for (const Button& b : {Button{TBarAccessibility::kMinimize, c.minimize + c.title},
-                          Button{TBarAccessibility::kChangeCase, c.changeCase},
-                          Button{TBarAccessibility::kAbout, c.about + c.title},
-                          Button{TBarAccessibility::kClose, c.close + c.title}}) {
+  for (const Button& b : {Button{TBarAccessibility::MinimizeChild(), c.minimize + c.title},
+                          Button{TBarAccessibility::ChangeCaseChild(), c.changeCase},
+                          Button{TBarAccessibility::AboutChild(), c.about + c.title},
+                          Button{TBarAccessibility::CloseChild(), c.close + c.title}}) {
     EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, b.child), b.name);
     EXPECT_EQ(Role(acc, b.child), com::ROLE_SYSTEM_PUSHBUTTON);
     EXPECT_EQ(Text(&com::IAccessible::get_accDefaultAction, acc, b.child), c.pressAction);
@@ -219,8 +222,8 @@ TEST_F(BarAccessibility, StatesShowTheHiddenBarTheCueAndTheBusyCells) {
   // Not in front: focusable, nothing focused, and no focus to tell.
   EXPECT_EQ(State(acc, 0), com::STATE_SYSTEM_FOCUSABLE);
   EXPECT_EQ(State(acc, 5), com::STATE_SYSTEM_FOCUSABLE);
-  EXPECT_EQ(State(acc, TBarAccessibility::kHeadStrip), 0);
-  EXPECT_EQ(State(acc, TBarAccessibility::kClose), 0);
+  EXPECT_EQ(State(acc, TBarAccessibility::HeadStripChild()), 0);
+  EXPECT_EQ(State(acc, TBarAccessibility::CloseChild()), 0);
   com::VARIANT focus = com::ChildVariant(3);
   EXPECT_EQ(acc->get_accFocus(&focus), com::S_FALSE);
   EXPECT_EQ(focus.vt, com::VT_EMPTY);
@@ -266,7 +269,7 @@ TEST_F(BarAccessibility, PlacesAndPointsMatchTheControlsInBothOrientations) {
     EXPECT_LE(client.Bottom, bar.Top() + bar.Height());
     EXPECT_EQ(client.Width() > client.Height(), !vertical);
 
-    for (int k = 1; k <= kCellCount; ++k) {
+    for (int k = 1; k <= BarCellCount(); ++k) {
       const ui::TPanel& panel = *barState.cellPanels[k];
       const ui::TPoint corner = panel.ClientToScreen({0, 0});
       EXPECT_EQ(Location(acc, k), (ui::TRect{corner.X, corner.Y, corner.X + panel.Width(),
@@ -301,7 +304,7 @@ TEST_F(BarAccessibility, NavigationFollowsTheChildrenAndTheCuesArrows) {
   const Case cases[] = {
       {true, 0, com::NAVDIR_FIRSTCHILD, 1},
       {true, 0, com::NAVDIR_LASTCHILD, kChildren},
-      {true, 36, com::NAVDIR_NEXT, TBarAccessibility::kHeadStrip},
+      {true, 36, com::NAVDIR_NEXT, TBarAccessibility::HeadStripChild()},
       {true, kChildren, com::NAVDIR_NEXT, 0},
       {true, 1, com::NAVDIR_PREVIOUS, 0},
       {true, 1, com::NAVDIR_RIGHT, 2},
@@ -314,8 +317,8 @@ TEST_F(BarAccessibility, NavigationFollowsTheChildrenAndTheCuesArrows) {
       {false, 36, com::NAVDIR_LEFT, 34},
       {false, 1, com::NAVDIR_UP, 0},
       // The buttons and the strip lie out of the arrows' way.
-      {true, TBarAccessibility::kAbout, com::NAVDIR_DOWN, 0},
-      {false, TBarAccessibility::kHeadStrip, com::NAVDIR_RIGHT, 0},
+      {true, TBarAccessibility::AboutChild(), com::NAVDIR_DOWN, 0},
+      {false, TBarAccessibility::HeadStripChild(), com::NAVDIR_RIGHT, 0},
   };
   for (const Case& c : cases) {
     if (c.vertical) {
@@ -342,14 +345,14 @@ TEST_F(BarAccessibility, ACellsDefaultActionTypesItAsEnterDoesOnceTheCallHasRetu
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
   EXPECT_EQ(bar.CurrentCharacter(), u"в");
-  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
+  for (int k = 1; k <= BarCellCount(); ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
 
   // Two asked at once are typed in their order; the strip and the bar
   // itself have no action.
   os.desktop.log.clear();
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(33)), com::S_OK);
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(1)), com::S_OK);
-  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::kHeadStrip)),
+  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::HeadStripChild())),
             com::DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(0)), com::DISP_E_MEMBERNOTFOUND);
   backend.AdvanceTime(1);
@@ -362,10 +365,11 @@ TEST_F(BarAccessibility, AButtonsDefaultActionClicksIt) {
   Tfm_Main& bar = StartBesideNotepad();
   com::IAccessible* acc = ObjectOf(bar);
   ASSERT_NE(acc, nullptr);
-  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::kChangeCase)), com::S_OK);
+  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::ChangeCaseChild())),
+            com::S_OK);
   backend.AdvanceTime(1);
   EXPECT_EQ(barState.cellTexts[1]->Caption(), u"А");
-  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::kClose)), com::S_OK);
+  EXPECT_EQ(acc->accDoDefaultAction(com::ChildVariant(TBarAccessibility::CloseChild())), com::S_OK);
   EXPECT_FALSE(application->Terminated());
   backend.AdvanceTime(1);
   EXPECT_TRUE(application->Terminated());
@@ -394,8 +398,9 @@ TEST_F(BarAccessibility, TheCuesMovesAreAnnouncedAndTakingTheFocusMovesTheCue) {
   EXPECT_EQ(os.desktop.foreground, bar.Handle());
   EXPECT_EQ(fm_Main->Delivery().Target(), notepad);
   EXPECT_EQ(os.accessibility.focusEvents, (std::vector<Event>{{bar.Handle(), 20}}));
-  EXPECT_EQ(acc->accSelect(com::SELFLAG_TAKEFOCUS, com::ChildVariant(TBarAccessibility::kAbout)),
-            com::DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(
+      acc->accSelect(com::SELFLAG_TAKEFOCUS, com::ChildVariant(TBarAccessibility::AboutChild())),
+      com::DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(bar.FocusedCell(), 20);
 }
 

@@ -40,7 +40,7 @@ CellColours ColoursOf(int k) {
 // Everything that the lines between the groups could move.
 std::vector<ui::TRect> Layout(const Tfm_Main& bar) {
   std::vector<ui::TRect> rects{bar.BoundsRect()};
-  for (int k = 1; k <= kCellCount; ++k) rects.push_back(barState.cellPanels[k]->BoundsRect());
+  for (int k = 1; k <= BarCellCount(); ++k) rects.push_back(barState.cellPanels[k]->BoundsRect());
   for (const ui::TControl* c : {static_cast<const ui::TControl*>(bar.btnMini),
                                 static_cast<const ui::TControl*>(bar.btnChangeCase),
                                 static_cast<const ui::TControl*>(bar.btnAbout),
@@ -72,10 +72,10 @@ TEST(BarPalette, InHighContrastEveryPartTakesItsThemeColour) {
   for (const TThemeColours& theme : {kBlackTheme, kWhiteTheme}) {
     const TBarPalette palette = ChooseBarPalette({true, theme});
     for (int k : {1, 12, 13, 24, 25, 36}) {
-      EXPECT_EQ(CellLook(palette, k, false),
+      EXPECT_EQ(CellLook(palette, 36, k, false),
                 (TCellLook{theme.window, theme.window, theme.windowText}))
           << "cell " << k;
-      EXPECT_EQ(CellLook(palette, k, true),
+      EXPECT_EQ(CellLook(palette, 36, k, true),
                 (TCellLook{theme.highlight, theme.highlight, theme.highlightText}))
           << "cell " << k;
     }
@@ -103,7 +103,7 @@ TEST_F(BarFixture, ABarStartedInHighContrastDrawsWithTheThemeAndLinesBetweenTheG
 
   UseTheme(os, kBlackTheme);
   Tfm_Main& bar = Start();
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     EXPECT_EQ(ColoursOf(k), (CellColours{0x000000u, 0x000000u, 0xFFFFFFu})) << "cell " << k;
   }
   EXPECT_EQ(bar.Color(), kBlackTheme.btnFace);
@@ -114,12 +114,12 @@ TEST_F(BarFixture, ABarStartedInHighContrastDrawsWithTheThemeAndLinesBetweenTheG
   // the first of the next, across both columns; the bar grows by them.
   for (int g = 1; g < kCellGroupCount; ++g) {
     const ui::TLabel& line = *bar.lblGroupLines[g - 1];
-    const ui::TRect before = barState.cellPanels[g * kCellGroupSize]->BoundsRect();
-    const ui::TRect after = barState.cellPanels[g * kCellGroupSize + 1]->BoundsRect();
+    const ui::TRect before = barState.cellPanels[g * 12]->BoundsRect();
+    const ui::TRect after = barState.cellPanels[g * 12 + 1]->BoundsRect();
     EXPECT_TRUE(line.Visible());
     EXPECT_EQ(line.Color(), kBlackTheme.windowText);
-    EXPECT_EQ(line.BoundsRect(), (ui::TRect{barState.cellPanels[g * kCellGroupSize - 1]->Left(),
-                                            before.Bottom, before.Right, after.Top}));
+    EXPECT_EQ(line.BoundsRect(), (ui::TRect{barState.cellPanels[g * 12 - 1]->Left(), before.Bottom,
+                                            before.Right, after.Top}));
     EXPECT_EQ(after.Top - before.Bottom, 2);
   }
   const std::vector<ui::TRect> contrast = Layout(bar);
@@ -148,7 +148,7 @@ TEST_F(BarFixture, TheFocusCueAndTheHeadStripFollowThePalette) {
 TEST_F(BarFixture, AChangeOfThemeWhileRunningIsFollowedAndLeavingItRestoresTheDesign) {
   Tfm_Main& bar = Start();
   std::vector<CellColours> designedCells;
-  for (int k = 1; k <= kCellCount; ++k) designedCells.push_back(ColoursOf(k));
+  for (int k = 1; k <= BarCellCount(); ++k) designedCells.push_back(ColoursOf(k));
   bar.Show();
   const std::vector<ui::TRect> designed = Layout(bar);
   ASSERT_EQ(os.hotKeys.size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(BarFixture, AChangeOfThemeWhileRunningIsFollowedAndLeavingItRestoresTheDe
   os.highContrast = false;
   bar.DoColoursChange();
   bar.ShowBarVertical();
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     const CellColours expected = k == cue ? CellColours{ui::clBlack, designedCells[k - 1].ground,
                                                         designedCells[k - 1].character}
                                           : designedCells[k - 1];

@@ -111,7 +111,7 @@ TEST_F(BarFixture, EveryPresetInBothOrientationsMatchesTheTable) {
       EXPECT_EQ(along(*bar.lblHead), 1);
       EXPECT_EQ(length(*bar.lblHead), 2 * r);
       EXPECT_EQ(breadth(*bar.lblHead), 2 * s);
-      for (int k = 1; k <= kCellCount; ++k) {
+      for (int k = 1; k <= BarCellCount(); ++k) {
         const ui::TPanel& cell = *barState.cellPanels[k];
         EXPECT_EQ(along(cell), p.firstRow + (k - 1) / 2 * s) << "cell " << k;
         EXPECT_EQ(across(cell), k % 2 == 1 ? 1 : s + 1) << "cell " << k;
@@ -212,7 +212,7 @@ TEST_F(BarFixture, CellFontHeightsAt96PixelsPerInch) {
   for (const auto& [preset, height] : heights) {
     bar.SetNewButtonSize(static_cast<std::uint8_t>(preset));
     bar.ResizeCells();
-    for (int k = 1; k <= kCellCount; ++k) {
+    for (int k = 1; k <= BarCellCount(); ++k) {
       const ui::TStaticText& text = *barState.cellTexts[k];
       EXPECT_EQ(text.Font().Height(), height) << "preset " << preset << " cell " << k;
       EXPECT_EQ(text.Height(), height);
@@ -291,7 +291,7 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
       EXPECT_EQ(BoxOf(*bar.btnAbout), Scaled(turned({1, miniTop + 2 * r + s + 2, 2 * s, s})));
       EXPECT_EQ(BoxOf(*bar.btnEnd), Scaled(turned({1, miniTop + 2 * r + 2 * s + 3, 2 * s, s})));
       const int fontHeight = (s - PresetFor(s).fontShrink) * 4 / 3;
-      for (int k = 1; k <= kCellCount; ++k) {
+      for (int k = 1; k <= BarCellCount(); ++k) {
         const Box cell = Scaled(turned({k % 2 == 1 ? 1 : s + 1, b + (k - 1) / 2 * s, s, s}));
         ASSERT_EQ(BoxOf(*barState.cellPanels[k]), cell) << "cell " << k;
         const ui::TStaticText& text = *barState.cellTexts[k];
@@ -305,7 +305,7 @@ TEST_P(ScaledBar, EveryRectangleFontAndCharacterShareIsTheDesignsAtTheScale) {
       }
       // Neighbours meet: along the bar each row ends where the next begins,
       // across it the two columns touch.
-      for (int k = 1; k + 2 <= kCellCount; ++k) {
+      for (int k = 1; k + 2 <= BarCellCount(); ++k) {
         const ui::TRect here = barState.cellPanels[k]->BoundsRect();
         const ui::TRect next = barState.cellPanels[k + 2]->BoundsRect();
         ASSERT_EQ(vertical ? here.Bottom : here.Right, vertical ? next.Top : next.Left) << k;

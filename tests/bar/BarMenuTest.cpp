@@ -18,9 +18,11 @@ using Items = std::vector<std::u16string>;
 constexpr int kTypeIntoEveryWindow = 0;
 constexpr int kShortcut = 1;
 constexpr int kStartWithWindows = 2;
-constexpr int kLine = 4;
-constexpr int kAbout = 5;
-constexpr int kClose = 6;
+// The alphabets' item, then its submenu's items in the order of kAlphabets.
+constexpr int kAlphabet = 4;
+constexpr int kLine = 12;
+constexpr int kAbout = 13;
+constexpr int kClose = 14;
 
 class BarMenu : public BarFixture {
  protected:
@@ -50,9 +52,11 @@ TEST_F(BarMenu, ARightPressOnTheBodyOpensItAtThePointerAndNoOtherPressDoes) {
   for (const auto& shown : backend.menusShown) {
     EXPECT_EQ(shown.at, (ui::TPoint{321, 123}));
     EXPECT_EQ(shown.owner, bar.Handle());
-    EXPECT_EQ(shown.items, (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q",
-                                  u"Start with Windows", u"Reopen where it was", u"-",
-                                  u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
+    EXPECT_EQ(shown.items,
+              (Items{u"Type into every window", u"[x] Shortcut Win+Shift+Q", u"Start with Windows",
+                     u"Reopen where it was", u"Alphabet", u"  [x] Russian", u"  Ukrainian",
+                     u"  Belarusian", u"  Bulgarian", u"  Serbian", u"  Macedonian", u"  Kazakh",
+                     u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}));
   }
 
   // The left and middle buttons on the body, and a cell's right press, which
@@ -74,29 +78,32 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
   const Case cases[] = {
       {u"Français (France)",
        {u"Taper dans toutes les fenêtres", u"Raccourci Win+Maj+Q", u"Démarrer avec Windows",
-        u"Rouvrir là où elle était", u"-", u"A propos de Quorbel - Russe",
+        u"Rouvrir là où elle était", u"Alphabet", u"-", u"A propos de Quorbel - Russe",
         u"Fermer Quorbel - Russe"}},
       {u"Italiano",
        {u"Scrivere in tutte le finestre", u"Scorciatoia Win+Maiusc+Q", u"Avviare con Windows",
-        u"Riaprire dove era", u"-", u"A proposito di Quorbel - Russo",
+        u"Riaprire dove era", u"Alfabeto", u"-", u"A proposito di Quorbel - Russo",
         u"Chiudere Quorbel - Russo"}},
       {u"Spanish (Spain)",
        {u"Escribir en todas las ventanas", u"Atajo Win+Mayús+Q", u"Iniciar con Windows",
-        u"Reabrir donde estaba", u"-", u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso"}},
+        u"Reabrir donde estaba", u"Alfabeto", u"-", u"Acerca de Quorbel - Ruso",
+        u"Cerrar Quorbel - Ruso"}},
       {u"Deutsch",
        {u"In jedes Fenster tippen", u"Tastenkürzel Win+Umschalt+Q", u"Mit Windows starten",
-        u"Am alten Platz wieder öffnen", u"-", u"Über Quorbel - Russisch",
+        u"Am alten Platz wieder öffnen", u"Alphabet", u"-", u"Über Quorbel - Russisch",
         u"Quorbel - Russisch schließen"}},
       {u"Polski (Polska)",
        {u"Pisz w każdym oknie", u"Skrót Win+Shift+Q", u"Uruchamiaj z systemem Windows",
-        u"Otwieraj w poprzednim miejscu", u"-", u"O programie Quorbel - Rosyjski",
+        u"Otwieraj w poprzednim miejscu", u"Alfabet", u"-", u"O programie Quorbel - Rosyjski",
         u"Zamknij Quorbel - Rosyjski"}},
       {u"Português (Brasil)",
        {u"Digitar em todas as janelas", u"Atalho Win+Shift+Q", u"Iniciar com o Windows",
-        u"Reabrir onde estava", u"-", u"Sobre o Quorbel - Russo", u"Fechar Quorbel - Russo"}},
+        u"Reabrir onde estava", u"Alfabeto", u"-", u"Sobre o Quorbel - Russo",
+        u"Fechar Quorbel - Russo"}},
       {u"Russian",
        {u"Type into every window", u"Shortcut Win+Shift+Q", u"Start with Windows",
-        u"Reopen where it was", u"-", u"About Quorbel - Russian", u"Close Quorbel - Russian"}},
+        u"Reopen where it was", u"Alphabet", u"-", u"About Quorbel - Russian",
+        u"Close Quorbel - Russian"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localeName.begin(), c.localeName.end()));
@@ -105,7 +112,12 @@ TEST_F(BarMenu, ItsItemsSpeakTheInterfacesLanguage) {
     StartWithLocaleName(c.localeName);
     RightPressOnTheHead(-1);
     ASSERT_EQ(backend.menusShown.size(), 1u);
-    EXPECT_EQ(backend.menusShown.front().items, c.items);
+    // The alphabets' submenu has a test of its own.
+    Items top;
+    for (const std::u16string& item : backend.menusShown.front().items) {
+      if (!item.starts_with(u"  ")) top.push_back(item);
+    }
+    EXPECT_EQ(top, c.items);
     application.reset();
   }
 }

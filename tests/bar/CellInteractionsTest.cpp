@@ -110,7 +110,7 @@ TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {
   Press(Text(1), ui::TMouseButton::mbRight);  // А, already capital
   Text(3).SetCaption(u"");
   bar.btnChangeCase->Click();
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     const std::u16string text = Text(k).Caption();
     if (k == 3) {
       EXPECT_EQ(text, u"");

@@ -56,7 +56,7 @@ TEST(CellFocusOrder, KeysMoveInTheBarsOrderInBothOrientations) {
       {5, ui::vkEscape, 0, false, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CellAfterKey(c.cell, c.key, c.shift, c.vertical), c.to)
+    EXPECT_EQ(CellAfterKey(c.cell, c.key, c.shift, c.vertical, 36), c.to)
         << "cell " << c.cell << " key " << c.key << (c.vertical ? " upright" : " lying");
   }
 }
@@ -84,7 +84,7 @@ class KeyboardUse : public BarFixture {
   }
   int CuesShown() const {
     int shown = 0;
-    for (int k = 1; k <= kCellCount; ++k) shown += CueOn(k) ? 1 : 0;
+    for (int k = 1; k <= BarCellCount(); ++k) shown += CueOn(k) ? 1 : 0;
     return shown;
   }
   HWND notepad = nullptr;
@@ -115,7 +115,7 @@ TEST_F(KeyboardUse, TheShortcutBringsTheBarForwardAndEnterTypesIntoTheWindowTheU
   EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1074", "SetForegroundWindow Notepad",
                                  "SetFocus Notepad", "SetWindowPos bar topmost 0,0 0x0 19"}));
   EXPECT_EQ(bar.CurrentCharacter(), u"в");
-  for (int k = 1; k <= kCellCount; ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
+  for (int k = 1; k <= BarCellCount(); ++k) EXPECT_TRUE(barState.cellTexts[k]->Enabled()) << k;
 
   // Notepad in front: the cue goes, and comes back where it was with the
   // next shortcut.

@@ -126,7 +126,7 @@ constexpr std::u16string_view kLanguageCodes[] = {u"fr", u"it", u"es", u"de", u"
 std::vector<std::pair<const char*, std::u16string>> Texts(std::u16string_view code) {
   const TBarTexts& bar = BarTextsFor(code);
   const TAccessibleTexts& accessible = AccessibleTextsFor(code);
-  return {{"title", std::u16string(EditionTitle(code))},
+  return {{"title", std::u16string(EditionTitle(kDefaultAlphabet, code))},
           {"hint phrase", std::u16string(bar.hintPhrase)},
           {"minimize", bar.minimize.With(u"T")},
           {"about", bar.about.With(u"T")},
@@ -137,8 +137,14 @@ std::vector<std::pair<const char*, std::u16string>> Texts(std::u16string_view co
           {"shortcut taken", std::u16string(bar.shortcutTaken)},
           {"start with Windows", std::u16string(bar.startWithWindows)},
           {"reopen", std::u16string(bar.reopenWhereItWas)},
+          {"alphabet", std::u16string(bar.alphabet)},
           {"type action", std::u16string(accessible.typeAction)},
           {"press action", std::u16string(accessible.pressAction)}};
+}
+
+// French and German write the word as English does.
+bool SameWordAsInEnglish(std::u16string_view code, std::string_view text) {
+  return text == "alphabet" && (code == u"fr" || code == u"de");
 }
 
 // A missing or copied text would show English, or nothing, in its place.
@@ -150,7 +156,9 @@ TEST(BarTexts, EveryLanguageHasEachTextInItsOwnWords) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       SCOPED_TRACE(std::string(code.begin(), code.end()) + ", " + texts[i].first);
       EXPECT_FALSE(texts[i].second.empty());
-      EXPECT_NE(texts[i].second, english[i].second);
+      if (!SameWordAsInEnglish(code, texts[i].first)) {
+        EXPECT_NE(texts[i].second, english[i].second);
+      }
     }
   }
 }

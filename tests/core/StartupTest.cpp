@@ -27,7 +27,7 @@ TEST_F(BarFixture, EveryCellIsBuiltWithItsHintAndEntryZeroStaysNull) {
   Tfm_Main& bar = Start();
   EXPECT_EQ(barState.cellTexts[0], nullptr);
   EXPECT_EQ(barState.cellPanels[0], nullptr);
-  for (int k = 1; k <= kCellCount; ++k) {
+  for (int k = 1; k <= BarCellCount(); ++k) {
     ui::TStaticText* text = barState.cellTexts[k];
     ui::TPanel* panel = barState.cellPanels[k];
     ASSERT_NE(text, nullptr);
@@ -81,7 +81,7 @@ TEST_F(BarFixture, TheSplashComesBeforeTheBarsWindowsWhichAreReadyWhenItCloses) 
   });
   bool cellsReadyAtClose = false;
   fAbout->OnClose = [&, close = fAbout->OnClose](ui::TObject* sender, ui::TCloseAction& action) {
-    cellsReadyAtClose = barState.cellTexts[kCellCount]->HandleAllocated();
+    cellsReadyAtClose = barState.cellTexts[BarCellCount()]->HandleAllocated();
     close(sender, action);
   };
   application->Run();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "core/TypingSetting.h"
 #include "support/BarFixture.h"
 
@@ -84,7 +85,7 @@ TEST(UnicodeSwitch, IsAnArgumentAfterTheProgramsName) {
   };
   for (const Case& c : cases) {
     const std::u16string line = c.line;
-    EXPECT_EQ(HasUnicodeSwitch(line), c.on) << std::string(line.begin(), line.end());
+    EXPECT_EQ(ReadCommandLine(line).unicode, c.on) << std::string(line.begin(), line.end());
   }
 }
 

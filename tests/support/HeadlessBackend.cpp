@@ -331,8 +331,12 @@ HWND HeadlessBackend::Register(ui::TWinControl* control) {
 int HeadlessBackend::TrackPopupMenu(const ui::TPopupMenu& menu, ui::TPoint screenPoint,
                                     HWND owner) {
   ShownMenu shown{screenPoint, owner, {}};
-  for (const auto& item : menu.Items()) {
-    shown.items.push_back((item->Checked() ? u"[x] " : u"") + item->Caption());
+  // A submenu's items follow their item, set in by two spaces.
+  for (const ui::TMenuItem* item : menu.Commands()) {
+    const bool inSubmenu =
+        std::ranges::none_of(menu.Items(), [item](const auto& top) { return top.get() == item; });
+    shown.items.push_back(std::u16string(inSubmenu ? u"  " : u"") +
+                          (item->Checked() ? u"[x] " : u"") + item->Caption());
   }
   menusShown.push_back(std::move(shown));
   if (whilePopupShown) whilePopupShown();

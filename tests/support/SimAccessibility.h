@@ -32,6 +32,7 @@ class SimAccessibility : public platform::IAccessibility {
   void NotifyFocus(HWND window, com::LONG child) override {
     focusEvents.push_back({window, child});
   }
+  void NotifyReorder(HWND window) override { reorderEvents.push_back(window); }
 
   // The object behind a token LresultFromObject answered; null for any other.
   com::IAccessible* ObjectOf(std::intptr_t token) const;
@@ -53,6 +54,8 @@ class SimAccessibility : public platform::IAccessibility {
     bool operator==(const FocusEvent&) const = default;
   };
   std::vector<FocusEvent> focusEvents;
+  // The windows whose children were said to have changed, in order.
+  std::vector<HWND> reorderEvents;
   // The flags each handing over was given.
   std::vector<std::uintptr_t> handedFlags;
 

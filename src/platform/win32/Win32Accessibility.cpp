@@ -52,4 +52,8 @@ void Win32Accessibility::NotifyFocus(HWND window, com::LONG child) {
   ::NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, child);
 }
 
+void Win32Accessibility::NotifyReorder(HWND window) {
+  ::NotifyWinEvent(EVENT_OBJECT_REORDER, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
 }  // namespace platform::win32

@@ -16,6 +16,7 @@ class Win32Accessibility : public IAccessibility {
                                                  com::IAccessible* object) override;
   com::IDispatch* WindowObject(HWND window) override;
   void NotifyFocus(HWND window, com::LONG child) override;
+  void NotifyReorder(HWND window) override;
 };
 
 }  // namespace platform::win32

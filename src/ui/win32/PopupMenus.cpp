@@ -6,21 +6,35 @@
 
 namespace ui::win32 {
 
-int TrackPopupMenuOf(const TPopupMenu& menu, TPoint screenPoint, HWND owner) {
-  const HMENU popup = CreatePopupMenu();
-  if (popup == nullptr) return -1;
-  // Command identifiers are the items' indexes plus one: 0 means none.
-  UINT_PTR id = 0;
-  for (const auto& item : menu.Items()) {
+namespace {
+
+// Appends the items to `menu`, each with a submenu of its own items where it
+// has any. Command identifiers count the items in the order of the menu's
+// Commands(), from 1: 0 means none.
+void AppendItems(HMENU menu, const std::vector<std::unique_ptr<TMenuItem>>& items, UINT_PTR& id) {
+  for (const auto& item : items) {
     ++id;
+    const std::wstring caption = ToWide(item->Caption());
     if (item->IsLine()) {
-      AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else if (!item->Items().empty()) {
+      const HMENU submenu = CreatePopupMenu();
+      AppendItems(submenu, item->Items(), id);
+      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
     } else {
-      const std::wstring caption = ToWide(item->Caption());
-      AppendMenuW(popup, MF_STRING | (item->Checked() ? MF_CHECKED : MF_UNCHECKED), id,
+      AppendMenuW(menu, MF_STRING | (item->Checked() ? MF_CHECKED : MF_UNCHECKED), id,
                   caption.c_str());
     }
   }
+}
+
+}  // namespace
+
+int TrackPopupMenuOf(const TPopupMenu& menu, TPoint screenPoint, HWND owner) {
+  const HMENU popup = CreatePopupMenu();
+  if (popup == nullptr) return -1;
+  UINT_PTR id = 0;
+  AppendItems(popup, menu.Items(), id);
   // The menu closes when the user clicks elsewhere only while its owner is
   // the foreground window; the message posted afterwards lets it close at
   // once when it was dismissed.
@@ -28,6 +42,7 @@ int TrackPopupMenuOf(const TPopupMenu& menu, TPoint screenPoint, HWND owner) {
   const BOOL picked = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                      screenPoint.X, screenPoint.Y, 0, owner, nullptr);
   PostMessageW(owner, WM_NULL, 0, 0);
+  // Destroying the menu destroys its submenus.
   DestroyMenu(popup);
   return static_cast<int>(picked) - 1;
 }

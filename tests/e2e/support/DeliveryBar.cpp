@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 constexpr auto kSamplingPeriod = 400ms;
 // The click timer's 200 ms and room for a busy machine.
 constexpr auto kClickDue = 1500ms;
-constexpr std::size_t kCellCount = 36;
 constexpr int kGap = 40;
 
 }  // namespace
@@ -36,7 +35,7 @@ std::vector<std::string> AltCodeKeysOfYa() {
 void DeliveryBar::SetUp() {
   LiveBar::SetUp();
   if (HasFatalFailure()) return;
-  ASSERT_EQ(CellTexts().size(), kCellCount);
+  ASSERT_EQ(CellTexts().size(), cellCount_);
 }
 
 POINT DeliveryBar::CellCentre(std::size_t index) const {

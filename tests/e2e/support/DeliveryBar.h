@@ -27,6 +27,10 @@ class DeliveryBar : public LiveBar {
 
   void SetUp() override;
 
+  // The number of cells the started bar must show: the Russian bar's 36
+  // unless a test starts it with another alphabet.
+  std::size_t cellCount_ = 36;
+
   POINT CellCentre(std::size_t index) const;
   // A point of the bar's own surface above the first cell, in no cell.
   POINT OffTheCells() const;
