@@ -1,5 +1,7 @@
 #include "support/SimPlatform.h"
 
+#include <algorithm>
+
 namespace headless {
 
 std::vector<SimLocale> SimPlatform::EnglishSystemLocales() {
@@ -75,8 +77,11 @@ bool SimPlatform::SendMessageTimeoutW(HWND window, std::uint32_t message, std::u
                                       std::uint32_t timeout) {
   const std::string name = message == platform::kWmChar ? "WM_CHAR" : std::to_string(message);
   std::string line = name + " " + desktop.NameOf(window) + " " + std::to_string(wParam);
-  const bool answers = !desktop.Hung(window);
-  if (!answers) {
+  const bool gone = desktop.Find(window) == nullptr;
+  const bool answers = !gone && !desktop.Hung(window);
+  if (gone) {
+    line += " gone";
+  } else if (!answers) {
     line += (flags & platform::kSmtoAbortIfHung) != 0
                 ? " given up"
                 : " given up after " + std::to_string(timeout) + " ms";
@@ -147,10 +152,20 @@ bool SimPlatform::CloseClipboard() {
 std::uint32_t SimPlatform::SendInput(std::uint32_t count, platform::Input* inputs, int size) {
   const int call = ++desktop.sendInputCalls;
   for (std::uint32_t i = 0; i < count; ++i) {
-    desktop.keys.push_back({inputs[i].ki, inputs[i].type, size,
-                            desktop.messageRounds ? desktop.messageRounds() : 0, call});
+    const platform::KeybdInput& key = inputs[i].ki;
+    desktop.keys.push_back(
+        {key, inputs[i].type, size, desktop.messageRounds ? desktop.messageRounds() : 0, call});
+    if ((key.dwFlags & platform::kKeyEventFUnicode) != 0) continue;
+    std::erase(desktop.heldKeys, key.wVk);
+    if ((key.dwFlags & platform::kKeyEventFKeyUp) == 0) desktop.heldKeys.push_back(key.wVk);
   }
+  if (desktop.afterSendInput) desktop.afterSendInput();
   return count;
+}
+
+bool SimPlatform::IsKeyDown(std::uint16_t virtualKey) {
+  return std::find(desktop.heldKeys.begin(), desktop.heldKeys.end(), virtualKey) !=
+         desktop.heldKeys.end();
 }
 
 std::uint32_t SimPlatform::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) {
