@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BarState.h"
+#include "core/StressMark.h"
 #include "core/TextChoice.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u"Raccourci Win+Maj+Q",
                             u" (pris par un autre programme)",
                             u"Démarrer avec Windows",
-                            u"Rouvrir là où elle était"};
+                            u"Rouvrir là où elle était",
+                            u"Ctrl+clic : avec l'accent tonique"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              {u"Ridurre ", u""},
                              {u"A proposito di ", u""},
@@ -26,7 +28,8 @@ constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u"Scorciatoia Win+Maiusc+Q",
                              u" (presa da un altro programma)",
                              u"Avviare con Windows",
-                             u"Riaprire dove era"};
+                             u"Riaprire dove era",
+                             u"Ctrl+clic: con l'accento tonico"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              {u"Minimizar ", u""},
                              {u"Acerca de ", u""},
@@ -36,7 +39,8 @@ constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u"Atajo Win+Mayús+Q",
                              u" (ocupado por otro programa)",
                              u"Iniciar con Windows",
-                             u"Reabrir donde estaba"};
+                             u"Reabrir donde estaba",
+                             u"Ctrl+clic: con el acento tónico"};
 constexpr TBarTexts kGerman{u"ziehen und ablegen... (oder Tasten ",
                             {u"", u" minimieren"},
                             {u"Über ", u""},
@@ -46,7 +50,8 @@ constexpr TBarTexts kGerman{u"ziehen und ablegen... (oder Tasten ",
                             u"Tastenkürzel Win+Umschalt+Q",
                             u" (von einem anderen Programm belegt)",
                             u"Mit Windows starten",
-                            u"Am alten Platz wieder öffnen"};
+                            u"Am alten Platz wieder öffnen",
+                            u"Strg+Klick: mit Betonungszeichen"};
 constexpr TBarTexts kPolish{u"przeciągnij i upuść... (lub klawisze ",
                             {u"Minimalizuj ", u""},
                             {u"O programie ", u""},
@@ -56,7 +61,8 @@ constexpr TBarTexts kPolish{u"przeciągnij i upuść... (lub klawisze ",
                             u"Skrót Win+Shift+Q",
                             u" (zajęty przez inny program)",
                             u"Uruchamiaj z systemem Windows",
-                            u"Otwieraj w poprzednim miejscu"};
+                            u"Otwieraj w poprzednim miejscu",
+                            u"Ctrl+klik: ze znakiem akcentu"};
 constexpr TBarTexts kPortuguese{u"arraste e solte... (ou teclas ",
                                 {u"Minimizar ", u""},
                                 {u"Sobre o ", u""},
@@ -66,7 +72,8 @@ constexpr TBarTexts kPortuguese{u"arraste e solte... (ou teclas ",
                                 u"Atalho Win+Shift+Q",
                                 u" (em uso por outro programa)",
                                 u"Iniciar com o Windows",
-                                u"Reabrir onde estava"};
+                                u"Reabrir onde estava",
+                                u"Ctrl+clique: com o acento tônico"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              {u"Minimize ", u""},
                              {u"About ", u""},
@@ -76,7 +83,8 @@ constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u"Shortcut Win+Shift+Q",
                              u" (taken by another program)",
                              u"Start with Windows",
-                             u"Reopen where it was"};
+                             u"Reopen where it was",
+                             u"Ctrl+click: with the stress mark"};
 
 constexpr TByLanguage<TBarTexts> kBarTexts({{
     {TTextLanguage::French, kFrench},
@@ -109,5 +117,12 @@ std::u16string ComposeCellHint(std::u16string_view text) {
   hint += barState.hintPhrase;
   hint += Decimal(text.empty() ? 0u : static_cast<unsigned>(text.front()));
   hint += u")";
+  if (TakesStressMark(text)) {
+    hint += u"\r\n";
+    hint += BarTextsFor(barState.languageCode).stressMark;
+    hint += u" (";
+    hint += WithStressMark(text, true);
+    hint += u")";
+  }
   return hint;
 }

@@ -26,14 +26,18 @@ TEST_F(CellInteractions, ARightPressTurnsTheCaseOfOneLetterAndItsHint) {
   const ui::TRect centredSmall = Text(kYa).BoundsRect();
   Press(Text(kYa), ui::TMouseButton::mbRight);
   EXPECT_EQ(Text(kYa).Caption(), u"Я");
-  EXPECT_EQ(Text(kYa).Hint(), u"Я - drag and drop me... (or keys Alt+01071)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"Я - drag and drop me... (or keys Alt+01071)"
+            u"\r\nCtrl+click: with the stress mark (Я\u0301)");
   EXPECT_EQ(Current(), u"я");
   // Centred in its panel.
   EXPECT_LE(std::abs(2 * Text(kYa).Left() + Text(kYa).Width() - fm_Main->CellEdge()), 1);
 
   Press(Text(kYa), ui::TMouseButton::mbRight);
   EXPECT_EQ(Text(kYa).Caption(), u"я");
-  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"я - drag and drop me... (or keys Alt+01103)"
+            u"\r\nCtrl+click: with the stress mark (я\u0301)");
   EXPECT_EQ(Text(kYa).BoundsRect(), centredSmall);
   EXPECT_EQ(Current(), u"Я");
 }
@@ -129,7 +133,9 @@ TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {
   bar.btnChangeCase->Click();
   EXPECT_EQ(Text(1).Caption(), u"а");
   EXPECT_EQ(Text(kYa).Caption(), u"я");
-  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"я - drag and drop me... (or keys Alt+01103)"
+            u"\r\nCtrl+click: with the stress mark (я\u0301)");
   EXPECT_EQ(Text(36).Caption(), u"—");
   EXPECT_TRUE(barState.upperCaseNext);
 }
