@@ -2,9 +2,9 @@
 // with the keyboard in it and a focus cue on a cell; the arrows, Tab, Home
 // and End move the cue, Enter types the cell's character into the window the
 // user came from as a click does, Shift+Enter copies it as a double-click
-// does, both with the stress mark after a letter when Ctrl is down too, and the context-menu key or
-// Shift+F10 opens the context menu. A later start of the program brings the bar forward the same
-// way.
+// does, either with the stress mark after a letter when Ctrl is down too,
+// and the context-menu key or Shift+F10 opens the context menu. A later
+// start of the program brings the bar forward the same way.
 #include "bar/BarAccessibility.h"
 #include "bar/BarWindow.h"
 #include "bar/CellFocusOrder.h"
