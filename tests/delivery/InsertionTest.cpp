@@ -241,6 +241,26 @@ TEST_F(Insertion, ATargetGoneOrBehindAfterTheLetterGetsNothingMoreAndNothingGoes
   }
 }
 
+// Notepad closes once its edit child has the letter: the mark's message
+// finds no window, and neither it nor any key goes anywhere else.
+TEST_F(Insertion, ANotepadGoneAfterTheLetterGetsNoMarkAndNothingGoesElsewhere) {
+  const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
+  const HWND edit = os.desktop.Add(u"Edit", u"", notepad);
+  const HWND other = os.desktop.Add(u"Notepad", u"b.txt - Notepad");
+  os.desktop.Add(u"Edit", u"", other);
+  StartWithTarget(notepad);
+  os.desktop.afterMessage = [&] {
+    if (os.desktop.Find(edit) == nullptr) return;
+    os.desktop.Remove(edit);
+    os.desktop.Remove(notepad);
+    os.desktop.foreground = other;
+  };
+  Type(u"а\u0301");
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1072", "WM_CHAR ? 769 gone", "SetForegroundWindow ?",
+                                 "SetFocus ?", kTopmost}));
+  EXPECT_TRUE(os.desktop.keys.empty());
+}
+
 TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);

@@ -57,8 +57,10 @@ class SimDesktop {
   std::vector<std::string> log;
   std::vector<SentKey> keys;
   int sendInputCalls = 0;
-  // Called after every SendInput call, as another program would act then.
+  // Called after every SendInput call and after every message sent, as
+  // another program would act then.
   std::function<void()> afterSendInput;
+  std::function<void()> afterMessage;
   // The keys the user holds down; a synthesized release lets one go and a
   // synthesized press holds it.
   std::vector<std::uint16_t> heldKeys;

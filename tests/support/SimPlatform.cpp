@@ -87,6 +87,7 @@ bool SimPlatform::SendMessageTimeoutW(HWND window, std::uint32_t message, std::u
                 : " given up after " + std::to_string(timeout) + " ms";
   }
   desktop.log.push_back(line);
+  if (desktop.afterMessage) desktop.afterMessage();
   return answers;
 }
 
