@@ -54,7 +54,7 @@ int Tfm_Main::CellUnderCue() const {
 
 void Tfm_Main::TypeCellAsEnterDoes(int k) {
   timGetAATimer(this);
-  TypeCell(k);
+  TypeCell(k, false);
 }
 
 void Tfm_Main::TakeKeyboardWithCueOn(int k) {

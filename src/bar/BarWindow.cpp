@@ -149,7 +149,7 @@ void Tfm_Main::FormCreate(ui::TObject* /*Sender*/) {
   SetTitleTexts();
 
   FDragPayload = new BarDragPayload(
-      *this, [this] { return FCurrentCharacter; }, ole_);
+      *this, [this] { return DeliveredText(); }, ole_);
   FAccessibility = new TBarAccessibility(*this, *this, os_.Accessibility());
 
   Application().OnActivate = [this](ui::TObject* sender) { AppActivate(sender); };

@@ -133,6 +133,10 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   // The current character: the text of the cell last pressed with any
   // button, as it was before a right press changed its case.
   const std::u16string& CurrentCharacter() const { return FCurrentCharacter; }
+  // What a click, a drag or a copy delivers: the current character, with
+  // the stress mark after a letter when Ctrl was down at its press or with
+  // its Enter.
+  std::u16string DeliveredText() const;
 
   // Delivery of the clicked character to the window the user came from: the
   // target sampled every 400 ms, and a press's click performed 200 ms later.
@@ -209,9 +213,10 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   void TakeKeyboard();
   void ShowFocusCue(int k);
   void HideFocusCue();
-  // Types or copies the character of cell k, as a click or a double-click does.
-  void TypeCell(int k);
-  void CopyCell(int k);
+  // Types or copies the character of cell k, as a click or a double-click
+  // does, with the stress mark when asked for.
+  void TypeCell(int k, bool stressMarked);
+  void CopyCell(int k, bool stressMarked);
   // Types the current character into the target with the cells disabled.
   void TypeCurrentCharacter();
   // Puts the current character on the clipboard; nothing when it is empty
@@ -243,6 +248,7 @@ class Tfm_Main : public ui::TForm, public AccessibleBar {
   // cells and keys wait for no one and are ignored.
   TargetDelivery FDelivery;
   std::u16string FCurrentCharacter;
+  bool FStressMarked = false;
   // The click of the last left press: its cell's corner, and whether a
   // double-click copied its character, which the click then does not type.
   ui::TPoint FClickCorner{};

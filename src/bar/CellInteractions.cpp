@@ -10,6 +10,7 @@
 #include "bar/BarWindow.h"
 #include "core/BarState.h"
 #include "core/BarTexts.h"
+#include "core/StressMark.h"
 #include "dragsource/BarDragPayload.h"
 
 namespace {
@@ -34,7 +35,7 @@ int CellOfPanel(const ui::TObject* sender) {
 
 }  // namespace
 
-void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState /*Shift*/,
+void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
                             int /*X*/, int /*Y*/) {
   // The insertion handles the bar's messages while it types: a press then
   // neither changes the character it types nor starts a drag inside it.
@@ -43,6 +44,9 @@ void Tfm_Main::tx_MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TS
   if (cell == 0) return;
   ui::TStaticText* text = barState.cellTexts[cell];
   FCurrentCharacter = text->Caption();
+  // Ctrl at the press puts the stress mark on what the click, the drag or
+  // the double-click delivers.
+  FStressMarked = (Shift & ui::ssCtrl) != 0;
   if (FCurrentCharacter.empty()) return;
 
   if (Button == ui::TMouseButton::mbLeft) {
@@ -68,7 +72,7 @@ void Tfm_Main::etx_DblClick(ui::TObject* /*Sender*/) {
 }
 
 void Tfm_Main::CopyCurrentCharacter() {
-  FDelivery.CopyToClipboard(FCurrentCharacter, Handle());
+  FDelivery.CopyToClipboard(DeliveredText(), Handle());
 }
 
 void Tfm_Main::timGetAATimer(ui::TObject* /*Sender*/) {
@@ -95,8 +99,12 @@ void Tfm_Main::timSendKeysTimer(ui::TObject* /*Sender*/) {
 
 void Tfm_Main::TypeCurrentCharacter() {
   SetCellsEnabled(false);
-  FDelivery.InsertIntoTarget(FCurrentCharacter, Handle());
+  FDelivery.InsertIntoTarget(DeliveredText(), Handle());
   SetCellsEnabled(true);
+}
+
+std::u16string Tfm_Main::DeliveredText() const {
+  return WithStressMark(FCurrentCharacter, FStressMarked);
 }
 
 void Tfm_Main::SetCellsEnabled(bool Value) {

@@ -2,8 +2,9 @@
 // with the keyboard in it and a focus cue on a cell; the arrows, Tab, Home
 // and End move the cue, Enter types the cell's character into the window the
 // user came from as a click does, Shift+Enter copies it as a double-click
-// does, and the context-menu key or Shift+F10 opens the context menu. A
-// later start of the program brings the bar forward the same way.
+// does, either with the stress mark after a letter when Ctrl is down too,
+// and the context-menu key or Shift+F10 opens the context menu. A later
+// start of the program brings the bar forward the same way.
 #include "bar/BarAccessibility.h"
 #include "bar/BarWindow.h"
 #include "bar/CellFocusOrder.h"
@@ -56,23 +57,25 @@ void Tfm_Main::TakeKeyboard() {
 }
 
 void Tfm_Main::FormKeyDown(ui::TObject* /*Sender*/, ui::TKey& Key, ui::TShiftState Shift) {
-  if (FDelivery.Busy() || (Shift & (ui::ssCtrl | ui::ssAlt)) != 0) return;
+  if (FDelivery.Busy() || (Shift & ui::ssAlt) != 0) return;
   const bool shift = (Shift & ui::ssShift) != 0;
+  const bool ctrl = (Shift & ui::ssCtrl) != 0;
+  if (Key == ui::vkReturn) {
+    Key = 0;
+    if (FFocusedCell == 0) return;
+    if (shift) {
+      CopyCell(FFocusedCell, ctrl);
+    } else {
+      TypeCell(FFocusedCell, ctrl);
+    }
+    return;
+  }
+  if (ctrl) return;
   if (Key == ui::vkApps || (Key == ui::vkF10 && shift)) {
     Key = 0;
     const int k = FFocusedCell != 0 ? FFocusedCell : FCueCell;
     const int middle = FCellEdge / 2;
     PopupBarMenu(barState.cellPanels[k]->ClientToScreen({middle, middle}));
-    return;
-  }
-  if (Key == ui::vkReturn) {
-    Key = 0;
-    if (FFocusedCell == 0) return;
-    if (shift) {
-      CopyCell(FFocusedCell);
-    } else {
-      TypeCell(FFocusedCell);
-    }
     return;
   }
   if (Key != ui::vkTab && shift) return;
@@ -111,17 +114,19 @@ void Tfm_Main::HideFocusCue() {
 
 // The way of a click from the moment its timer fires: the character becomes
 // the current one and goes to the remembered window.
-void Tfm_Main::TypeCell(int k) {
+void Tfm_Main::TypeCell(int k, bool stressMarked) {
   if (FDelivery.Busy()) return;
   FCurrentCharacter = barState.cellTexts[k]->Caption();
+  FStressMarked = stressMarked;
   if (FCurrentCharacter.empty()) return;
   TypeCurrentCharacter();
 }
 
 // No click timer is armed by a key, so no insertion is there to drop.
-void Tfm_Main::CopyCell(int k) {
+void Tfm_Main::CopyCell(int k, bool stressMarked) {
   if (FDelivery.Busy()) return;
   FCurrentCharacter = barState.cellTexts[k]->Caption();
+  FStressMarked = stressMarked;
   CopyCurrentCharacter();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BarState.h"
+#include "core/StressMark.h"
 #include "core/TextChoice.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr TBarTexts kFrench{u"glisser-déplacer... (ou touches ",
                             u" (pris par un autre programme)",
                             u"Démarrer avec Windows",
                             u"Rouvrir là où elle était",
-                            u"Alphabet"};
+                            u"Alphabet",
+                            u"Ctrl+clic : avec l'accent tonique"};
 constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              {u"Ridurre ", u""},
                              {u"A proposito di ", u""},
@@ -28,7 +30,8 @@ constexpr TBarTexts kItalian{u"trascinare... (o tasti ",
                              u" (presa da un altro programma)",
                              u"Avviare con Windows",
                              u"Riaprire dove era",
-                             u"Alfabeto"};
+                             u"Alfabeto",
+                             u"Ctrl+clic: con l'accento tonico"};
 constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              {u"Minimizar ", u""},
                              {u"Acerca de ", u""},
@@ -39,7 +42,8 @@ constexpr TBarTexts kSpanish{u"arrastrar y colocar... (o teclas ",
                              u" (ocupado por otro programa)",
                              u"Iniciar con Windows",
                              u"Reabrir donde estaba",
-                             u"Alfabeto"};
+                             u"Alfabeto",
+                             u"Ctrl+clic: con el acento tónico"};
 constexpr TBarTexts kGerman{u"ziehen und ablegen... (oder Tasten ",
                             {u"", u" minimieren"},
                             {u"Über ", u""},
@@ -50,7 +54,8 @@ constexpr TBarTexts kGerman{u"ziehen und ablegen... (oder Tasten ",
                             u" (von einem anderen Programm belegt)",
                             u"Mit Windows starten",
                             u"Am alten Platz wieder öffnen",
-                            u"Alphabet"};
+                            u"Alphabet",
+                            u"Strg+Klick: mit Betonungszeichen"};
 constexpr TBarTexts kPolish{u"przeciągnij i upuść... (lub klawisze ",
                             {u"Minimalizuj ", u""},
                             {u"O programie ", u""},
@@ -61,7 +66,8 @@ constexpr TBarTexts kPolish{u"przeciągnij i upuść... (lub klawisze ",
                             u" (zajęty przez inny program)",
                             u"Uruchamiaj z systemem Windows",
                             u"Otwieraj w poprzednim miejscu",
-                            u"Alfabet"};
+                            u"Alfabet",
+                            u"Ctrl+klik: ze znakiem akcentu"};
 constexpr TBarTexts kPortuguese{u"arraste e solte... (ou teclas ",
                                 {u"Minimizar ", u""},
                                 {u"Sobre o ", u""},
@@ -72,7 +78,8 @@ constexpr TBarTexts kPortuguese{u"arraste e solte... (ou teclas ",
                                 u" (em uso por outro programa)",
                                 u"Iniciar com o Windows",
                                 u"Reabrir onde estava",
-                                u"Alfabeto"};
+                                u"Alfabeto",
+                                u"Ctrl+clique: com o acento tônico"};
 constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              {u"Minimize ", u""},
                              {u"About ", u""},
@@ -83,7 +90,8 @@ constexpr TBarTexts kEnglish{u"drag and drop me... (or keys ",
                              u" (taken by another program)",
                              u"Start with Windows",
                              u"Reopen where it was",
-                             u"Alphabet"};
+                             u"Alphabet",
+                             u"Ctrl+click: with the stress mark"};
 
 constexpr TByLanguage<TBarTexts> kBarTexts({{
     {TTextLanguage::French, kFrench},
@@ -116,5 +124,12 @@ std::u16string ComposeCellHint(std::u16string_view text) {
   hint += barState.hintPhrase;
   hint += Decimal(text.empty() ? 0u : static_cast<unsigned>(text.front()));
   hint += u")";
+  if (TakesStressMark(text)) {
+    hint += u"\r\n";
+    hint += BarTextsFor(barState.languageCode).stressMark;
+    hint += u" (";
+    hint += WithStressMark(text, true);
+    hint += u")";
+  }
   return hint;
 }

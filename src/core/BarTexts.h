@@ -26,11 +26,17 @@ struct TBarTexts {
   std::u16string_view reopenWhereItWas;
   // The item whose submenu chooses the alphabet.
   std::u16string_view alphabet;
+  // A letter's hint line on typing it with the stress mark; the marked
+  // letter follows in parentheses.
+  std::u16string_view stressMark;
 };
 
 // The bar texts of a language code, by the selection rule of TextChoice.h.
 const TBarTexts& BarTextsFor(std::u16string_view languageCode);
 
 // A cell's hint: its text, " - ", the hint phrase (barState.hintPhrase),
-// the decimal code of its first character, then ")". `text` is not empty.
+// the decimal code of its first character, then ")". A letter's hint has a
+// second line, after "\r\n": the stress-mark line of the interface language
+// (barState.languageCode), " (", the letter with the mark, ")". `text` is
+// not empty.
 std::u16string ComposeCellHint(std::u16string_view text);

@@ -6,8 +6,7 @@ std::string AltCodeDigits(char16_t unit) {
   return digits == "0283" ? "283" : digits;
 }
 
-void SendAltCode(platform::IPlatform& os, ui::TApplication& application, std::u16string_view text) {
-  if (text.empty()) return;
+void SendAltCode(platform::IPlatform& os, ui::TApplication& application, char16_t unit) {
   // One record for every event; only the fields each event needs change, so
   // the Alt release keeps the last digit's scan code.
   platform::Input input{};
@@ -23,7 +22,7 @@ void SendAltCode(platform::IPlatform& os, ui::TApplication& application, std::u1
   input.ki.wVk = platform::kVkMenu;
   input.ki.dwFlags = 0;
   send();
-  for (const char digit : AltCodeDigits(text.front())) {
+  for (const char digit : AltCodeDigits(unit)) {
     const auto key = static_cast<std::uint16_t>(platform::kVkNumpad0 + (digit - '0'));
     input.ki.dwFlags = 0;
     input.ki.wVk = key;

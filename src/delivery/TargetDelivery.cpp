@@ -4,6 +4,7 @@
 
 #include "core/StringRoutines.h"
 #include "delivery/AltCode.h"
+#include "delivery/HeldModifiers.h"
 #include "delivery/UnicodeKeys.h"
 #include "delivery/WindowQueries.h"
 
@@ -83,16 +84,13 @@ void TargetDelivery::InsertIntoTarget(std::u16string_view text, HWND bar) {
   } else if ((className == u"opusapp" && wordTakesAltCodes_) || className == u"wordpadclass") {
     bringForward(target);
     waitForFocus();
-    if (typed.size() == 2) {
-      SendAltCode(os_, application_, typed.substr(0, 1));
-      SendAltCode(os_, application_, typed.substr(1, 1));
-    } else {
-      SendAltCode(os_, application_, typed);
-    }
+    ReleaseHeldModifiers(os_);
+    TypeAltCodes(typed, target);
     application_.ProcessMessages();
   } else if (typeIntoEveryWindow_ && className != u"notepad") {
     bringForward(target);
     waitForFocus();
+    ReleaseHeldModifiers(os_);
     SendUnicodeKeys(os_, typed);
     application_.ProcessMessages();
   } else {
@@ -104,6 +102,21 @@ void TargetDelivery::InsertIntoTarget(std::u16string_view text, HWND bar) {
     os_.SetWindowPos(bar, platform::kHwndTopmost, 0, 0, 0, 0,
                      platform::kSwpNoActivate | platform::kSwpNoMove | platform::kSwpNoSize);
   } catch (...) {
+  }
+}
+
+void TargetDelivery::TypeAltCodes(std::u16string_view text, HWND target) {
+  bool typedAny = false;
+  for (const char16_t unit : text) {
+    if (IsSurrogate(unit)) continue;
+    // Each code point's keys go to the foreground window: once the target
+    // is gone or behind another window, the rest of the text goes nowhere.
+    if (typedAny &&
+        (os_.GetForegroundWindow() != target || GetClassNameString(os_, target).empty())) {
+      return;
+    }
+    SendAltCode(os_, application_, unit);
+    typedAny = true;
   }
 }
 

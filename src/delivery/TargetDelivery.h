@@ -44,11 +44,14 @@ class TargetDelivery {
 
   // Types the text into the target as its kind takes it: WM_CHAR messages
   // to a Notepad's edit child, Alt codes to WordPad and to a Word that takes
-  // them, Unicode keys to any other window when every window gets them, and
-  // nothing to the Explorer, to a target gone or to none, where `bar` comes
-  // forward instead. The target comes forward and `bar` goes back to the
-  // topmost band. An empty text, or one asked for while another insertion
-  // runs, types nothing.
+  // them (one per code point of the basic multilingual plane; a surrogate
+  // pair has none and is left out), Unicode keys to any other window when
+  // every window gets them, and nothing to the Explorer, to a target gone
+  // or to none, where `bar` comes forward instead. Synthesized keys go out
+  // with the user's Ctrl, Shift and Win keys released. A target that goes
+  // away while its text is typed gets no more of it. The target comes
+  // forward and `bar` goes back to the topmost band. An empty text, or one
+  // asked for while another insertion runs, types nothing.
   void InsertIntoTarget(std::u16string_view text, HWND bar);
 
   // Puts the text on the clipboard as CF_UNICODETEXT, owned by `owner`.
@@ -60,6 +63,9 @@ class TargetDelivery {
   bool CopyToClipboard(std::u16string_view text, HWND owner);
 
  private:
+  // The Alt code of each code point of the text in turn, as long as the
+  // target is there and in front.
+  void TypeAltCodes(std::u16string_view text, HWND target);
   // The first visible edit-like descendant of the window, else the last
   // edit-like one; null when there is none.
   HWND FindEditChild(HWND window);

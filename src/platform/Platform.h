@@ -50,8 +50,17 @@ inline constexpr std::uint32_t kInputKeyboard = 1;
 inline constexpr std::uint32_t kKeyEventFKeyUp = 0x0002;
 // The key's wScan is a UTF-16 code unit typed as such; wVk is 0.
 inline constexpr std::uint32_t kKeyEventFUnicode = 0x0004;
+inline constexpr std::uint32_t kKeyEventFExtendedKey = 0x0001;
 inline constexpr std::uint16_t kVkMenu = 0x12;
 inline constexpr std::uint16_t kVkNumpad0 = 0x60;
+// The modifier keys by side, and a key no layout assigns.
+inline constexpr std::uint16_t kVkLShift = 0xA0;
+inline constexpr std::uint16_t kVkRShift = 0xA1;
+inline constexpr std::uint16_t kVkLControl = 0xA2;
+inline constexpr std::uint16_t kVkRControl = 0xA3;
+inline constexpr std::uint16_t kVkLWin = 0x5B;
+inline constexpr std::uint16_t kVkRWin = 0x5C;
+inline constexpr std::uint16_t kVkUnassigned = 0xE8;
 inline constexpr std::uint32_t kMapVkVkToVsc = 0;
 
 // Laid out as Windows lays out INPUT with its KEYBDINPUT member: the union is
@@ -193,6 +202,9 @@ class IPlatform {
   // Synthesized input and the keyboard layout.
   virtual std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) = 0;
   virtual std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) = 0;
+  // Whether the key is down at this moment, physically or by synthesized
+  // input (the high bit of GetAsyncKeyState).
+  virtual bool IsKeyDown(std::uint16_t virtualKey) = 0;
 
   // The settings kept per user under HKEY_CURRENT_USER. Reading gives the
   // value with its type and bytes, none when the key or the value is missing

@@ -151,8 +151,8 @@ TEST_P(BarAccessibilityInLanguages, NamesRolesDescriptionsAndActions) {
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 1), u"а");
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 33), u"я");
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 36), u"—");
-  EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 33),
-            u"я - " + c.hintPhrase + u"Alt+01103)");
+  EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 36),
+            u"— - " + c.hintPhrase + u"Alt+08212)");
   for (int k = 1; k <= BarCellCount(); ++k) {
     EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, k), barState.cellTexts[k]->Caption());
     EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, k), barState.cellTexts[k]->Hint());
@@ -200,7 +200,8 @@ TEST_F(BarAccessibility, NamesAndDescriptionsFollowTheCellsCase) {
   barState.cellTexts[33]->MouseDown(ui::TMouseButton::mbRight, 0, 1, 1);
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 33), u"Я");
   EXPECT_EQ(Text(&com::IAccessible::get_accDescription, acc, 33),
-            u"Я - drag and drop me... (or keys Alt+01071)");
+            u"Я - drag and drop me... (or keys Alt+01071)\r\nCtrl+click: with the stress mark "
+            u"(Я\u0301)");
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 1), u"а");
   bar.btnChangeCase->Click();
   EXPECT_EQ(Text(&com::IAccessible::get_accName, acc, 1), u"А");

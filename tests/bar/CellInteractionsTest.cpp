@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Alphabets.h"
 #include "support/BarFixture.h"
 
 namespace {
@@ -26,16 +27,55 @@ TEST_F(CellInteractions, ARightPressTurnsTheCaseOfOneLetterAndItsHint) {
   const ui::TRect centredSmall = Text(kYa).BoundsRect();
   Press(Text(kYa), ui::TMouseButton::mbRight);
   EXPECT_EQ(Text(kYa).Caption(), u"Я");
-  EXPECT_EQ(Text(kYa).Hint(), u"Я - drag and drop me... (or keys Alt+01071)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"Я - drag and drop me... (or keys Alt+01071)"
+            u"\r\nCtrl+click: with the stress mark (Я\u0301)");
   EXPECT_EQ(Current(), u"я");
   // Centred in its panel.
   EXPECT_LE(std::abs(2 * Text(kYa).Left() + Text(kYa).Width() - fm_Main->CellEdge()), 1);
 
   Press(Text(kYa), ui::TMouseButton::mbRight);
   EXPECT_EQ(Text(kYa).Caption(), u"я");
-  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"я - drag and drop me... (or keys Alt+01103)"
+            u"\r\nCtrl+click: with the stress mark (я\u0301)");
   EXPECT_EQ(Text(kYa).BoundsRect(), centredSmall);
   EXPECT_EQ(Current(), u"Я");
+}
+
+// Every letter of every alphabet turns to its capital and back by Unicode's
+// case mapping, which the capital named for some of them shows; the
+// apostrophe, the quotation marks and the dash have no case.
+TEST_F(CellInteractions, ARightPressTurnsEveryLetterOfEveryAlphabetAndNothingElse) {
+  Start();
+  constexpr std::u16string_view kNoCase = u"ʼ«»„“—";
+  const std::u16string_view named[][2] = {
+      {u"ґ", u"Ґ"}, {u"ў", u"Ў"}, {u"ә", u"Ә"}, {u"ѓ", u"Ѓ"}, {u"ђ", u"Ђ"}, {u"ѕ", u"Ѕ"},
+      {u"џ", u"Џ"}, {u"ғ", u"Ғ"}, {u"қ", u"Қ"}, {u"ң", u"Ң"}, {u"ө", u"Ө"}, {u"ұ", u"Ұ"},
+      {u"ү", u"Ү"}, {u"һ", u"Һ"}, {u"і", u"І"}, {u"ї", u"Ї"}, {u"є", u"Є"}, {u"ё", u"Ё"},
+  };
+  for (const TAlphabet& alphabet : kAlphabets) {
+    for (const std::u16string_view cell : alphabet.cells) {
+      SCOPED_TRACE(std::string(alphabet.tag.begin(), alphabet.tag.end()) + " cell " +
+                   std::to_string(static_cast<unsigned>(cell.front())));
+      ASSERT_EQ(cell.size(), 1u);
+      Text(kYa).SetCaption(std::u16string(cell));
+      Press(Text(kYa), ui::TMouseButton::mbRight);
+      const std::u16string capital = Text(kYa).Caption();
+      if (kNoCase.find(cell.front()) != std::u16string_view::npos) {
+        EXPECT_EQ(capital, cell);
+        continue;
+      }
+      EXPECT_NE(capital, cell);
+      for (const auto& pair : named) {
+        if (pair[0] == cell) {
+          EXPECT_EQ(capital, pair[1]);
+        }
+      }
+      Press(Text(kYa), ui::TMouseButton::mbRight);
+      EXPECT_EQ(Text(kYa).Caption(), cell);
+    }
+  }
 }
 
 TEST_F(CellInteractions, OtherPressesOnlyMakeTheCharacterCurrent) {
@@ -129,7 +169,9 @@ TEST_F(CellInteractions, TheChangeCaseButtonBringsAllLettersIntoLine) {
   bar.btnChangeCase->Click();
   EXPECT_EQ(Text(1).Caption(), u"а");
   EXPECT_EQ(Text(kYa).Caption(), u"я");
-  EXPECT_EQ(Text(kYa).Hint(), u"я - drag and drop me... (or keys Alt+01103)");
+  EXPECT_EQ(Text(kYa).Hint(),
+            u"я - drag and drop me... (or keys Alt+01103)"
+            u"\r\nCtrl+click: with the stress mark (я\u0301)");
   EXPECT_EQ(Text(36).Caption(), u"—");
   EXPECT_TRUE(barState.upperCaseNext);
 }

@@ -157,7 +157,7 @@ TEST_F(KeyboardUse, TheKeysWorkInTheLyingBarAndLeaveOthersAlone) {
   Key(ui::vkRight, ui::ssCtrl);
   Key(ui::vkHome, ui::ssAlt);
   Key(ui::vkDown, ui::ssShift);
-  Key(ui::vkReturn, ui::ssCtrl);
+  Key(ui::vkReturn, ui::ssAlt);
   EXPECT_EQ(bar.FocusedCell(), 4);
   EXPECT_TRUE(os.desktop.log.empty());
   // Tab and Shift+Tab, and the first key after the cue went moves on from

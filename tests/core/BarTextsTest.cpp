@@ -12,24 +12,44 @@
 
 namespace {
 
-TEST(ComposeCellHint, NamesTheAltCodeOfTheFirstCharacter) {
+TEST(ComposeCellHint, NamesTheAltCodeOfTheFirstCharacterAndALettersStressMark) {
   struct Case {
     std::u16string_view language;
     std::u16string_view text;
     std::u16string_view hint;
   };
   const Case cases[] = {
-      {u"en", u"а", u"а - drag and drop me... (or keys Alt+01072)"},
+      {u"en", u"а",
+       u"а - drag and drop me... (or keys Alt+01072)\r\nCtrl+click: with the stress mark "
+       u"(а\u0301)"},
       {u"fr", u"«", u"« - glisser-déplacer... (ou touches Alt+0171)"},
       {u"it", u"—", u"— - trascinare... (o tasti Alt+08212)"},
-      {u"es", u"я", u"я - arrastrar y colocar... (o teclas Alt+01103)"},
-      {u"en", u"А", u"А - drag and drop me... (or keys Alt+01040)"},
+      {u"es", u"я",
+       u"я - arrastrar y colocar... (o teclas Alt+01103)\r\nCtrl+clic: con el acento tónico "
+       u"(я\u0301)"},
+      {u"en", u"А",
+       u"А - drag and drop me... (or keys Alt+01040)\r\nCtrl+click: with the stress mark "
+       u"(А\u0301)"},
       {u"en", u"ab", u"ab - drag and drop me... (or keys Alt+097)"},
-      {u"de", u"ё", u"ё - ziehen und ablegen... (oder Tasten Alt+01105)"},
+      {u"en", u"\u02BC", u"\u02BC - drag and drop me... (or keys Alt+0700)"},
+      {u"de", u"ё",
+       u"ё - ziehen und ablegen... (oder Tasten Alt+01105)\r\nStrg+Klick: mit Betonungszeichen "
+       u"(ё\u0301)"},
       {u"pl", u"»", u"» - przeciągnij i upuść... (lub klawisze Alt+0187)"},
-      {u"pt", u"Я", u"Я - arraste e solte... (ou teclas Alt+01071)"},
+      {u"pt", u"Я",
+       u"Я - arraste e solte... (ou teclas Alt+01071)\r\nCtrl+clique: com o acento tônico "
+       u"(Я\u0301)"},
+      {u"it", u"ґ",
+       u"ґ - trascinare... (o tasti Alt+01169)\r\nCtrl+clic: con l'accento tonico (ґ\u0301)"},
+      {u"fr", u"ә",
+       u"ә - glisser-déplacer... (ou touches Alt+01241)\r\nCtrl+clic : avec l'accent tonique "
+       u"(ә\u0301)"},
+      {u"pl", u"ў",
+       u"ў - przeciągnij i upuść... (lub klawisze Alt+01118)\r\nCtrl+klik: ze znakiem akcentu "
+       u"(ў\u0301)"},
   };
   for (const Case& c : cases) {
+    barState.languageCode = c.language;
     barState.hintPhrase = std::u16string(BarTextsFor(c.language).hintPhrase) + u"Alt+0";
     EXPECT_EQ(ComposeCellHint(c.text), c.hint);
   }
@@ -72,40 +92,50 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{u"Français (France)", u"Quorbel - Russe", u"Réduire Quorbel - Russe",
                      u"A propos de Quorbel - Russe", u"Fermer Quorbel - Russe",
                      u"Changer la casse (maj/min)",
-                     u"а - glisser-déplacer... (ou touches Alt+01072)"},
+                     u"а - glisser-déplacer... (ou touches Alt+01072)"
+                     u"\r\nCtrl+clic : avec l'accent tonique (а\u0301)"},
         LanguageCase{u"Italiano (Italia)", u"Quorbel - Russo", u"Ridurre Quorbel - Russo",
                      u"A proposito di Quorbel - Russo", u"Chiudere Quorbel - Russo",
                      u"Convertire in minusculo/maiuscolo",
-                     u"а - trascinare... (o tasti Alt+01072)"},
+                     u"а - trascinare... (o tasti Alt+01072)"
+                     u"\r\nCtrl+clic: con l'accento tonico (а\u0301)"},
         LanguageCase{u"Spanish (Spain)", u"Quorbel - Ruso", u"Minimizar Quorbel - Ruso",
                      u"Acerca de Quorbel - Ruso", u"Cerrar Quorbel - Ruso",
                      u"Convertir en mayúscula/minúscula",
-                     u"а - arrastrar y colocar... (o teclas Alt+01072)"},
+                     u"а - arrastrar y colocar... (o teclas Alt+01072)"
+                     u"\r\nCtrl+clic: con el acento tónico (а\u0301)"},
         LanguageCase{u"English (United States)", u"Quorbel - Russian",
                      u"Minimize Quorbel - Russian", u"About Quorbel - Russian",
                      u"Close Quorbel - Russian", u"Change case (lower/upper)",
-                     u"а - drag and drop me... (or keys Alt+01072)"},
+                     u"а - drag and drop me... (or keys Alt+01072)"
+                     u"\r\nCtrl+click: with the stress mark (а\u0301)"},
         // German puts the verb after the title.
         LanguageCase{u"Deutsch (Deutschland)", u"Quorbel - Russisch",
                      u"Quorbel - Russisch minimieren", u"Über Quorbel - Russisch",
                      u"Quorbel - Russisch schließen", u"Groß-/Kleinschreibung umschalten",
-                     u"а - ziehen und ablegen... (oder Tasten Alt+01072)"},
+                     u"а - ziehen und ablegen... (oder Tasten Alt+01072)"
+                     u"\r\nStrg+Klick: mit Betonungszeichen (а\u0301)"},
         LanguageCase{u"Polski (Polska)", u"Quorbel - Rosyjski", u"Minimalizuj Quorbel - Rosyjski",
                      u"O programie Quorbel - Rosyjski", u"Zamknij Quorbel - Rosyjski",
                      u"Zmień wielkość liter (małe/wielkie)",
-                     u"а - przeciągnij i upuść... (lub klawisze Alt+01072)"},
+                     u"а - przeciągnij i upuść... (lub klawisze Alt+01072)"
+                     u"\r\nCtrl+klik: ze znakiem akcentu (а\u0301)"},
         LanguageCase{u"Portuguese (Portugal)", u"Quorbel - Russo", u"Minimizar Quorbel - Russo",
                      u"Sobre o Quorbel - Russo", u"Fechar Quorbel - Russo",
                      u"Alternar maiúsculas/minúsculas",
-                     u"а - arraste e solte... (ou teclas Alt+01072)"},
+                     u"а - arraste e solte... (ou teclas Alt+01072)"
+                     u"\r\nCtrl+clique: com o acento tônico (а\u0301)"},
         LanguageCase{u"Russian (Russia)", u"Quorbel - Russian", u"Minimize Quorbel - Russian",
                      u"About Quorbel - Russian", u"Close Quorbel - Russian",
-                     u"Change case (lower/upper)", u"а - drag and drop me... (or keys Alt+01072)"},
+                     u"Change case (lower/upper)",
+                     u"а - drag and drop me... (or keys Alt+01072)"
+                     u"\r\nCtrl+click: with the stress mark (а\u0301)"},
         // No name at all: the language code stays empty and the texts are English.
         LanguageCase{u"", u"Quorbel - Russian", u"Minimize Quorbel - Russian",
                      u"About Quorbel - Russian", u"Close Quorbel - Russian",
                      u"Change case (lower/upper)",
-                     u"а - drag and drop me... (or keys Alt+01072)"}));
+                     u"а - drag and drop me... (or keys Alt+01072)"
+                     u"\r\nCtrl+click: with the stress mark (а\u0301)"}));
 
 TEST(BarTexts, SelectionIsExactAndFallsBackToEnglish) {
   const std::u16string_view english = BarTextsFor(u"en").hintPhrase;
@@ -138,6 +168,7 @@ std::vector<std::pair<const char*, std::u16string>> Texts(std::u16string_view co
           {"start with Windows", std::u16string(bar.startWithWindows)},
           {"reopen", std::u16string(bar.reopenWhereItWas)},
           {"alphabet", std::u16string(bar.alphabet)},
+          {"stress mark", std::u16string(bar.stressMark)},
           {"type action", std::u16string(accessible.typeAction)},
           {"press action", std::u16string(accessible.pressAction)}};
 }

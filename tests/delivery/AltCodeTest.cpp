@@ -22,9 +22,9 @@ std::ostream& operator<<(std::ostream& os, const Event& e) {
 
 class AltCode : public ::testing::Test {
  protected:
-  std::vector<Event> Send(std::u16string_view text) {
+  std::vector<Event> Send(char16_t unit) {
     os.desktop.keys.clear();
-    SendAltCode(os, application, text);
+    SendAltCode(os, application, unit);
     std::vector<Event> events;
     for (const headless::SentKey& k : os.desktop.keys) {
       events.push_back({k.key.wVk, k.key.wScan, k.key.dwFlags});
@@ -48,7 +48,7 @@ TEST_F(AltCode, TheLetterYaIsTheTwelveEventsOfItsCode) {
       {0x61, S(0x61), 2}, {0x61, S(0x61), 0}, {0x61, S(0x61), 2}, {0x60, S(0x60), 0},
       {0x60, S(0x60), 2}, {0x63, S(0x63), 0}, {0x63, S(0x63), 2}, {0x12, S(0x63), 2},
   };
-  EXPECT_EQ(Send(u"я"), expected);
+  EXPECT_EQ(Send(u'я'), expected);
   // One keyboard record per call, each followed by a round of messages.
   int round = os.desktop.keys.front().messageRoundsBefore;
   for (const headless::SentKey& k : os.desktop.keys) {
@@ -70,18 +70,12 @@ TEST_F(AltCode, DigitStringsAndEventCounts) {
   for (const Case& c : cases) {
     const std::string digits = AltCodeDigits(c.unit);
     EXPECT_EQ(digits, c.digits) << int(c.unit);
-    const std::vector<Event> events = Send(std::u16string(1, c.unit));
+    const std::vector<Event> events = Send(c.unit);
     ASSERT_EQ(events.size(), 2 * digits.size() + 2) << int(c.unit);
     for (std::size_t i = 0; i < digits.size(); ++i) {
       EXPECT_EQ(events[1 + 2 * i].vk, 0x60 + (digits[i] - '0')) << int(c.unit) << " digit " << i;
     }
   }
-}
-
-TEST_F(AltCode, OnlyTheFirstUnitIsTypedAndAnEmptyTextNothing) {
-  EXPECT_EQ(Send(u"яб"), Send(u"я"));
-  EXPECT_TRUE(Send(u"").empty());
-  EXPECT_EQ(backend.messageRounds, 24);
 }
 
 // Every code unit, against digits counted up one by one as a decimal

@@ -27,6 +27,19 @@ class Insertion : public BarFixture {
   void Type(std::u16string_view text = u"я") {
     fm_Main->Delivery().InsertIntoTarget(text, fm_Main->Handle());
   }
+  // The digits of each Alt code typed, the codes apart.
+  std::string TypedCodes() const {
+    std::string codes;
+    for (const headless::SentKey& sent : os.desktop.keys) {
+      if (sent.key.dwFlags != 0) continue;
+      if (sent.key.wVk == platform::kVkMenu) {
+        codes += codes.empty() ? "" : " ";
+      } else {
+        codes += static_cast<char>('0' + (sent.key.wVk - platform::kVkNumpad0));
+      }
+    }
+    return codes;
+  }
   // A click on cell я with the pointer at an offset from its corner, fired
   // after the timer's 200 ms.
   void ClickYa(int dx = 3, int dy = 3) {
@@ -182,20 +195,70 @@ TEST_F(Insertion, TheEditChildIsTheFirstVisibleEditLikeOneOrElseTheLast) {
   }
 }
 
-TEST_F(Insertion, TwoUnitsAreTypedAsTwoCodesAndLongerTextsAsTheFirstUnit) {
+TEST_F(Insertion, EveryCodePointIsItsOwnAltCodeAndOneBeyondTheBasicPlaneNone) {
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
-  Type(u"\U0001F600");
-  // 0 + 55357 and 0 + 56832: six digits each.
-  ASSERT_EQ(os.desktop.keys.size(), 28u);
-  EXPECT_EQ(os.desktop.keys[1].key.wVk, 0x60);
-  EXPECT_EQ(os.desktop.keys[3].key.wVk, 0x65);
-  EXPECT_EQ(os.desktop.keys[17].key.wVk, 0x65);
-  EXPECT_EQ(os.desktop.keys[19].key.wVk, 0x66);
+  struct Case {
+    std::u16string text;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {u"а\u0301", "01072 0769"},
+      {u"абв", "01072 01073 01074"},
+      {u"\U0001F600", ""},
+      {u"а\U0001F600б", "01072 01073"},
+      // A lone half of a pair, either half, is left out as well.
+      {std::u16string{u'а', char16_t{0xD83D}, u'б', char16_t{0xDE00}}, "01072 01073"},
+  };
+  for (const Case& c : cases) {
+    os.desktop.keys.clear();
+    Type(c.text);
+    EXPECT_EQ(TypedCodes(), c.codes);
+  }
+}
 
-  os.desktop.keys.clear();
-  Type(u"абв");
-  EXPECT_EQ(os.desktop.keys.size(), 12u);
+// The letter's code is typed; then the target closes, or another window
+// comes in front of it, and its mark goes nowhere.
+TEST_F(Insertion, ATargetGoneOrBehindAfterTheLetterGetsNothingMoreAndNothingGoesElsewhere) {
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "behind");
+    application.reset();
+    barState = BarState{};
+    os.desktop = {};
+    os.desktop.messageRounds = [this] { return backend.messageRounds; };
+    const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
+    const HWND other = os.desktop.Add(u"WordPadClass", u"Other - WordPad");
+    StartWithTarget(wordpad);
+    os.desktop.afterSendInput = [&] {
+      if (os.desktop.keys.size() != 12) return;
+      if (closes) os.desktop.Remove(wordpad);
+      os.desktop.foreground = other;
+    };
+    Type(u"а\u0301б");
+    EXPECT_EQ(TypedCodes(), "01072");
+    EXPECT_EQ(os.desktop.keys.size(), 12u);
+    EXPECT_EQ(os.desktop.foreground, other);
+  }
+}
+
+// Notepad closes once its edit child has the letter: the mark's message
+// finds no window, and neither it nor any key goes anywhere else.
+TEST_F(Insertion, ANotepadGoneAfterTheLetterGetsNoMarkAndNothingGoesElsewhere) {
+  const HWND notepad = os.desktop.Add(u"Notepad", u"a.txt - Notepad");
+  const HWND edit = os.desktop.Add(u"Edit", u"", notepad);
+  const HWND other = os.desktop.Add(u"Notepad", u"b.txt - Notepad");
+  os.desktop.Add(u"Edit", u"", other);
+  StartWithTarget(notepad);
+  os.desktop.afterMessage = [&] {
+    if (os.desktop.Find(edit) == nullptr) return;
+    os.desktop.Remove(edit);
+    os.desktop.Remove(notepad);
+    os.desktop.foreground = other;
+  };
+  Type(u"а\u0301");
+  EXPECT_EQ(os.desktop.log, (Log{"WM_CHAR Edit 1072", "WM_CHAR ? 769 gone", "SetForegroundWindow ?",
+                                 "SetFocus ?", kTopmost}));
+  EXPECT_TRUE(os.desktop.keys.empty());
 }
 
 TEST_F(Insertion, TheAltCodeWaitsUntilTheTargetHasTakenTheFocus) {
@@ -227,19 +290,6 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
   const HWND wordpad = os.desktop.Add(u"WordPadClass", u"Document - WordPad");
   StartWithTarget(wordpad);
   os.desktop.focusDelay = 3;
-  // The digits of each Alt code typed, the codes apart.
-  const auto typedCodes = [&] {
-    std::string codes;
-    for (const headless::SentKey& sent : os.desktop.keys) {
-      if (sent.key.dwFlags != 0) continue;
-      if (sent.key.wVk == platform::kVkMenu) {
-        codes += codes.empty() ? "" : " ";
-      } else {
-        codes += static_cast<char>('0' + (sent.key.wVk - platform::kVkNumpad0));
-      }
-    }
-    return codes;
-  };
   struct Case {
     std::u16string character;
     std::size_t pressAfterKeys;  // 0: while the target takes the focus
@@ -248,7 +298,7 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
   const Case cases[] = {
       {u"я", 0, "01103"},
       {u"я", 5, "01103"},
-      {u"\U0001F600", 14, "055357 056832"},
+      {u"яа", 14, "01103 01072"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressAfterKeys);
@@ -266,7 +316,7 @@ TEST_F(Insertion, APressWhileTheCharacterIsTypedIsIgnoredAndTheCharacterStaysWho
     ClickYa();
     backend.duringMessages = nullptr;
     EXPECT_TRUE(pressed);
-    EXPECT_EQ(typedCodes(), c.codes);
+    EXPECT_EQ(TypedCodes(), c.codes);
     EXPECT_EQ(fm_Main->CurrentCharacter(), c.character);
     EXPECT_EQ(ole.drags.size(), drags + 1);
     EXPECT_FALSE(fm_Main->timSendKeys->Enabled());

@@ -57,6 +57,13 @@ class SimDesktop {
   std::vector<std::string> log;
   std::vector<SentKey> keys;
   int sendInputCalls = 0;
+  // Called after every SendInput call and after every message sent, as
+  // another program would act then.
+  std::function<void()> afterSendInput;
+  std::function<void()> afterMessage;
+  // The keys the user holds down; a synthesized release lets one go and a
+  // synthesized press holds it.
+  std::vector<std::uint16_t> heldKeys;
   // The rounds of message handling so far, as the application counts them.
   std::function<int()> messageRounds;
   // How the keyboard layout maps a virtual key to its scan code.

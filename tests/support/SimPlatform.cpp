@@ -1,5 +1,7 @@
 #include "support/SimPlatform.h"
 
+#include <algorithm>
+
 namespace headless {
 
 std::vector<SimLocale> SimPlatform::EnglishSystemLocales() {
@@ -75,13 +77,17 @@ bool SimPlatform::SendMessageTimeoutW(HWND window, std::uint32_t message, std::u
                                       std::uint32_t timeout) {
   const std::string name = message == platform::kWmChar ? "WM_CHAR" : std::to_string(message);
   std::string line = name + " " + desktop.NameOf(window) + " " + std::to_string(wParam);
-  const bool answers = !desktop.Hung(window);
-  if (!answers) {
+  const bool gone = desktop.Find(window) == nullptr;
+  const bool answers = !gone && !desktop.Hung(window);
+  if (gone) {
+    line += " gone";
+  } else if (!answers) {
     line += (flags & platform::kSmtoAbortIfHung) != 0
                 ? " given up"
                 : " given up after " + std::to_string(timeout) + " ms";
   }
   desktop.log.push_back(line);
+  if (desktop.afterMessage) desktop.afterMessage();
   return answers;
 }
 
@@ -147,10 +153,20 @@ bool SimPlatform::CloseClipboard() {
 std::uint32_t SimPlatform::SendInput(std::uint32_t count, platform::Input* inputs, int size) {
   const int call = ++desktop.sendInputCalls;
   for (std::uint32_t i = 0; i < count; ++i) {
-    desktop.keys.push_back({inputs[i].ki, inputs[i].type, size,
-                            desktop.messageRounds ? desktop.messageRounds() : 0, call});
+    const platform::KeybdInput& key = inputs[i].ki;
+    desktop.keys.push_back(
+        {key, inputs[i].type, size, desktop.messageRounds ? desktop.messageRounds() : 0, call});
+    if ((key.dwFlags & platform::kKeyEventFUnicode) != 0) continue;
+    std::erase(desktop.heldKeys, key.wVk);
+    if ((key.dwFlags & platform::kKeyEventFKeyUp) == 0) desktop.heldKeys.push_back(key.wVk);
   }
+  if (desktop.afterSendInput) desktop.afterSendInput();
   return count;
+}
+
+bool SimPlatform::IsKeyDown(std::uint16_t virtualKey) {
+  return std::find(desktop.heldKeys.begin(), desktop.heldKeys.end(), virtualKey) !=
+         desktop.heldKeys.end();
 }
 
 std::uint32_t SimPlatform::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) {
@@ -159,28 +175,51 @@ std::uint32_t SimPlatform::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapT
 
 namespace {
 
-// Small letters a-z, а-я and ѐ-џ; the capitals lie 0x20 or 0x50 below.
-int CapitalOffset(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= u'\u0430' && c <= u'\u044F')) return 0x20;
-  if (c >= u'\u0450' && c <= u'\u045F') return 0x50;
-  return 0;
+// Unicode's simple case mapping of the Latin letters a-z and of the
+// Cyrillic and Cyrillic Supplement blocks (U+0400 to U+052F), the letters
+// every alphabet of the bar draws on: а-я and ѐ-џ lie 0x20 and 0x50 above
+// their capitals, Ӏ (U+04C0) pairs with ӏ (U+04CF), and the rest of the
+// letters come in pairs of a capital and its small letter, the capital on
+// an even code point except from U+04C1 to U+04CE. Any other character has
+// no case.
+bool InEvenPairs(char16_t c) {
+  return (c >= u'\u0460' && c <= u'\u0481') || (c >= u'\u048A' && c <= u'\u04BF') ||
+         (c >= u'\u04D0' && c <= u'\u052F');
 }
 
-int SmallOffset(char16_t c) {
-  if ((c >= u'A' && c <= u'Z') || (c >= u'\u0410' && c <= u'\u042F')) return 0x20;
-  if (c >= u'\u0400' && c <= u'\u040F') return 0x50;
-  return 0;
+bool InOddPairs(char16_t c) {
+  return c >= u'\u04C1' && c <= u'\u04CE';
+}
+
+bool IsOdd(char16_t c) {
+  return (c & 1U) != 0;
+}
+
+char16_t CapitalOf(char16_t c) {
+  if ((c >= u'a' && c <= u'z') || (c >= u'\u0430' && c <= u'\u044F')) return c - 0x20;
+  if (c >= u'\u0450' && c <= u'\u045F') return c - 0x50;
+  if (c == u'\u04CF') return u'\u04C0';
+  if ((InEvenPairs(c) && IsOdd(c)) || (InOddPairs(c) && !IsOdd(c))) return c - 1;
+  return c;
+}
+
+char16_t SmallOf(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= u'\u0410' && c <= u'\u042F')) return c + 0x20;
+  if (c >= u'\u0400' && c <= u'\u040F') return c + 0x50;
+  if (c == u'\u04C0') return u'\u04CF';
+  if ((InEvenPairs(c) && !IsOdd(c)) || (InOddPairs(c) && IsOdd(c))) return c + 1;
+  return c;
 }
 
 }  // namespace
 
 std::u16string SimPlatform::CharUpperBuffW(std::u16string text) {
-  for (char16_t& c : text) c = static_cast<char16_t>(c - CapitalOffset(c));
+  for (char16_t& c : text) c = CapitalOf(c);
   return text;
 }
 
 std::u16string SimPlatform::CharLowerBuffW(std::u16string text) {
-  for (char16_t& c : text) c = static_cast<char16_t>(c + SmallOffset(c));
+  for (char16_t& c : text) c = SmallOf(c);
   return text;
 }
 

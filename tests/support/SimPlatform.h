@@ -145,6 +145,7 @@ class SimPlatform : public platform::IPlatform {
   bool CloseClipboard() override;
   std::uint32_t SendInput(std::uint32_t count, platform::Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  bool IsKeyDown(std::uint16_t virtualKey) override;
   std::optional<platform::RegistryValue> RegQueryValueExW(std::u16string_view subKey,
                                                           std::u16string_view valueName) override;
   bool RegSetDwordValue(std::u16string_view subKey, std::u16string_view valueName,

@@ -46,6 +46,7 @@ class Win32Platform : public IPlatform {
   bool CloseClipboard() override;
   std::uint32_t SendInput(std::uint32_t count, Input* inputs, int size) override;
   std::uint32_t MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) override;
+  bool IsKeyDown(std::uint16_t virtualKey) override;
   std::optional<RegistryValue> RegQueryValueExW(std::u16string_view subKey,
                                                 std::u16string_view valueName) override;
   std::optional<RegistryValue> RegQueryClassesValue(std::u16string_view subKey,

@@ -17,6 +17,10 @@ static_assert(offsetof(Input, ki.time) == offsetof(INPUT, ki.time));
 static_assert(offsetof(Input, ki.dwExtraInfo) == offsetof(INPUT, ki.dwExtraInfo));
 static_assert(kInputKeyboard == INPUT_KEYBOARD && kKeyEventFKeyUp == KEYEVENTF_KEYUP);
 static_assert(kVkMenu == VK_MENU && kVkNumpad0 == VK_NUMPAD0 && kMapVkVkToVsc == MAPVK_VK_TO_VSC);
+static_assert(kKeyEventFExtendedKey == KEYEVENTF_EXTENDEDKEY &&
+              kKeyEventFUnicode == KEYEVENTF_UNICODE);
+static_assert(kVkLShift == VK_LSHIFT && kVkRShift == VK_RSHIFT && kVkLControl == VK_LCONTROL &&
+              kVkRControl == VK_RCONTROL && kVkLWin == VK_LWIN && kVkRWin == VK_RWIN);
 static_assert(kWmChar == WM_CHAR && kSmtoAbortIfHung == SMTO_ABORTIFHUNG);
 static_assert(kSwpNoSize == SWP_NOSIZE && kSwpNoMove == SWP_NOMOVE &&
               kSwpNoActivate == SWP_NOACTIVATE);
@@ -112,6 +116,10 @@ std::uint32_t Win32Platform::SendInput(std::uint32_t count, Input* inputs, int s
 
 std::uint32_t Win32Platform::MapVirtualKeyW(std::uint32_t code, std::uint32_t mapType) {
   return ::MapVirtualKeyW(code, mapType);
+}
+
+bool Win32Platform::IsKeyDown(std::uint16_t virtualKey) {
+  return (static_cast<unsigned short>(::GetAsyncKeyState(virtualKey)) & 0x8000U) != 0;
 }
 
 }  // namespace platform::win32

@@ -257,26 +257,39 @@ TEST_F(BarAtStart, CellsShowTheEditionInItsThreeColourGroups) {
   }
 }
 
+// A letter's tip has a second line, on the stress mark, and shows as two
+// lines: it stands taller than the tip of a quotation mark.
 TEST_F(BarAtStart, EveryCellHasItsTooltip) {
   const inspect::WindowSnapshot s = bar_.Snapshot();
   const BarWindows w = Sort(s);
+  LONG letterHeight = 0;
+  LONG markHeight = 0;
   for (int k : {1, 13, 33, 34, 36}) {
     const RECT r = w.panel[k]->rectInParent;
     SetCursorPos(s.clientOrigin.x + (r.left + r.right) / 2,
                  s.clientOrigin.y + (r.top + r.bottom) / 2);
-    const std::wstring expected =
-        std::wstring(1, kEdition[static_cast<std::size_t>(k - 1)]) +
-        L" - drag and drop me... (or keys Alt+0" +
-        std::to_wstring(static_cast<unsigned>(kEdition[static_cast<std::size_t>(k - 1)])) + L")";
+    const wchar_t character = kEdition[static_cast<std::size_t>(k - 1)];
+    std::wstring expected = std::wstring(1, character) + L" - drag and drop me... (or keys Alt+0" +
+                            std::to_wstring(static_cast<unsigned>(character)) + L")";
+    const bool letter = k <= 33;
+    if (letter) {
+      expected += L"\r\nCtrl+click: with the stress mark (";
+      expected += character;
+      expected += L"\u0301)";
+    }
     EXPECT_TRUE(PollUntil(
         [&] {
           for (const inspect::Tooltip& tip : inspect::VisibleTooltipsOf(bar_.ProcessId())) {
-            if (tip.text == expected) return true;
+            if (tip.text != expected) continue;
+            (letter ? letterHeight : markHeight) = tip.windowRect.bottom - tip.windowRect.top;
+            return true;
           }
           return false;
         },
         10s, "the tooltip of cell " + std::to_string(k)));
   }
+  EXPECT_GT(markHeight, 0);
+  EXPECT_GT(letterHeight, markHeight * 3 / 2);
 }
 
 // The bar on screens of 100 % to 200 %: its outer size and every cell are
