@@ -27,7 +27,6 @@ using namespace quorbel::e2e;
 namespace inspect = quorbel::inspect;
 namespace x = quorbel::e2e::x;
 
-constexpr auto kStartTimeout = 30s;
 constexpr wchar_t kSettingsKey[] = L"Software\\Quorbel";
 constexpr wchar_t kAlphabetValue[] = L"Alphabet";
 
@@ -49,21 +48,6 @@ std::vector<std::wstring> Characters(const std::wstring& cells) {
   std::vector<std::wstring> characters;
   for (const wchar_t c : cells) characters.emplace_back(1, c);
   return characters;
-}
-
-// Alt held over 0 and the decimal code on the numeric keypad, as the window
-// with the focus receives them.
-std::vector<std::string> AltCodeKeys(const std::string& digits) {
-  const auto scan = [](UINT key) { return MapVirtualKeyW(key, MAPVK_VK_TO_VSC); };
-  std::vector<std::string> keys{spy::KeyMessageLine(WM_SYSKEYDOWN, VK_MENU, 0)};
-  UINT key = 0;
-  for (const char digit : digits) {
-    key = VK_NUMPAD0 + static_cast<UINT>(digit - '0');
-    keys.push_back(spy::KeyMessageLine(WM_SYSKEYDOWN, key, scan(key)));
-    keys.push_back(spy::KeyMessageLine(WM_SYSKEYUP, key, scan(key)));
-  }
-  keys.push_back(spy::KeyMessageLine(WM_KEYUP, VK_MENU, scan(key)));
-  return keys;
 }
 
 // The number of children of the bar's client object as a screen reader

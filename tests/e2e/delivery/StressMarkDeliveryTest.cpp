@@ -27,25 +27,8 @@ namespace inspect = quorbel::inspect;
 namespace spy = quorbel::e2e::spy;
 namespace x = quorbel::e2e::x;
 
-constexpr auto kStartTimeout = 30s;
 constexpr std::size_t kA = 0;  // the cell а, counted from 0
 constexpr wchar_t kStressed[] = L"\u0430\u0301";
-
-// The key messages of one Alt code as the focused window receives them: Alt
-// held over the digits on the numeric keypad, its release carrying the scan
-// code of the last digit's key.
-std::vector<std::string> AltCodeKeys(const std::string& digits) {
-  const auto scan = [](UINT key) { return MapVirtualKeyW(key, MAPVK_VK_TO_VSC); };
-  std::vector<std::string> keys{spy::KeyMessageLine(WM_SYSKEYDOWN, VK_MENU, 0)};
-  UINT key = 0;
-  for (const char digit : digits) {
-    key = VK_NUMPAD0 + static_cast<UINT>(digit - '0');
-    keys.push_back(spy::KeyMessageLine(WM_SYSKEYDOWN, key, scan(key)));
-    keys.push_back(spy::KeyMessageLine(WM_SYSKEYUP, key, scan(key)));
-  }
-  keys.push_back(spy::KeyMessageLine(WM_KEYUP, VK_MENU, scan(key)));
-  return keys;
-}
 
 // Holds the left Ctrl key down on the X keyboard for as long as it lives.
 class HeldCtrl {

@@ -18,11 +18,11 @@ constexpr int kGap = 40;
 
 }  // namespace
 
-std::vector<std::string> AltCodeKeysOfYa() {
+std::vector<std::string> AltCodeKeys(const std::string& digits) {
   const auto scan = [](UINT key) { return MapVirtualKeyW(key, MAPVK_VK_TO_VSC); };
   std::vector<std::string> keys{spy::KeyMessageLine(WM_SYSKEYDOWN, VK_MENU, 0)};
   UINT key = 0;
-  for (const char digit : std::string("01103")) {
+  for (const char digit : digits) {
     key = VK_NUMPAD0 + static_cast<UINT>(digit - '0');
     keys.push_back(spy::KeyMessageLine(WM_SYSKEYDOWN, key, scan(key)));
     keys.push_back(spy::KeyMessageLine(WM_SYSKEYUP, key, scan(key)));
@@ -30,6 +30,10 @@ std::vector<std::string> AltCodeKeysOfYa() {
   // The Alt release carries the scan code of the last digit's key.
   keys.push_back(spy::KeyMessageLine(WM_KEYUP, VK_MENU, scan(key)));
   return keys;
+}
+
+std::vector<std::string> AltCodeKeysOfYa() {
+  return AltCodeKeys("01103");
 }
 
 void DeliveryBar::SetUp() {

@@ -16,9 +16,11 @@
 
 namespace quorbel::e2e {
 
-// The keys of я (1103) typed as its Alt code, Alt held over 0 1 1 0 3 on the
-// numeric keypad, as the window with the focus receives them. The scan codes
-// are the ones this system's keyboard layout gives the keys.
+// The keys of one Alt code as the window with the focus receives them: Alt
+// held over the digits on the numeric keypad (such as "01103" for я). The
+// scan codes are the ones this system's keyboard layout gives the keys.
+std::vector<std::string> AltCodeKeys(const std::string& digits);
+// Those of я (1103).
 std::vector<std::string> AltCodeKeysOfYa();
 
 class DeliveryBar : public LiveBar {
