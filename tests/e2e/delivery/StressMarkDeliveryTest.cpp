@@ -48,12 +48,7 @@ class StressMarkIntoNotepad : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    notepad_ = std::make_unique<LaunchedProcess>(L"notepad.exe");
-    ASSERT_TRUE(notepad_->Started()) << notepad_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(notepad_->Id(), kStartTimeout, editor_));
-    edit_ = FindWindowExW(editor_, nullptr, L"Edit", nullptr);
-    ASSERT_NE(edit_, nullptr);
-    ASSERT_TRUE(PlaceBesideBar(editor_));
+    ASSERT_TRUE(OpenNotepadBesideBar(notepad_, editor_, edit_));
   }
 
   std::wstring Typed() const { return inspect::TextOf(edit_); }
