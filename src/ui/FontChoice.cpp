@@ -17,7 +17,7 @@ std::u16string FaceShowing(IBackend& backend, const TFont& font, std::u16string_
     if (c >= u' ' && (c < 0x7F || c > 0x9F)) drawn += c;
   }
   if (backend.FontHasGlyphs(font, drawn)) return font.Name();
-  const std::u16string message = backend.MessageFontFace();
+  std::u16string message = backend.MessageFontFace();
   if (message.empty()) return font.Name();
   // A copy without the change handler, which would update the font's control.
   TFont candidate(font.PixelsPerInch());
