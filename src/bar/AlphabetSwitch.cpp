@@ -45,7 +45,7 @@ void Tfm_Main::SwitchAlphabet(const TAlphabet& alphabet) {
   LayOutAgain();
   ResizeCells();
   FitWorkArea();
-  BringOnScreen();
+  KeepInsideWorkArea();
   if (fAbout != nullptr) fAbout->Retitle();
   if (FAccessibility != nullptr) FAccessibility->CellsChanged();
   if (cueShown) ShowFocusCue(1);

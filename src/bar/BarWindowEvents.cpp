@@ -52,16 +52,19 @@ void Tfm_Main::FormKeyPress(ui::TObject* /*Sender*/, char16_t& Key) {
   switch (Key) {
     case u' ':
       // The space also clicks a focused push button on its release; that
-      // click is absorbed.
+      // click is absorbed. A turned or larger bar that would reach past its
+      // screen's edge moves just inside, its buttons in reach.
       barState.suppressButtonClick = true;
       if (FVertical) {
         ShowBarHorizontal();
       } else {
         ShowBarVertical();
       }
+      KeepInsideWorkArea();
       break;
     case u'+':
       IncreaseBarSize();
+      KeepInsideWorkArea();
       break;
     case u'-':
       ReduceBarSize();

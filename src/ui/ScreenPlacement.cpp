@@ -28,8 +28,12 @@ TRect BroughtOnScreen(const TRect& window, const std::vector<TRect>& workAreas,
   // Monitors do not overlap: their shares add up.
   for (const TRect& work : workAreas) shown += OverlapArea(window, work);
   if (area <= 0 || 2 * shown >= area) return window;
-  const int left = Into(window.Left, window.Width(), nearest.Left, nearest.Right);
-  const int top = Into(window.Top, window.Height(), nearest.Top, nearest.Bottom);
+  return MovedInside(window, nearest);
+}
+
+TRect MovedInside(const TRect& window, const TRect& workArea) {
+  const int left = Into(window.Left, window.Width(), workArea.Left, workArea.Right);
+  const int top = Into(window.Top, window.Height(), workArea.Top, workArea.Bottom);
   return {left, top, left + window.Width(), top + window.Height()};
 }
 

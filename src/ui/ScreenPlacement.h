@@ -14,4 +14,8 @@ namespace ui {
 TRect BroughtOnScreen(const TRect& window, const std::vector<TRect>& workAreas,
                       const TRect& nearest);
 
+// The window moved as little as it takes to lie wholly in `workArea`; one
+// larger than the work area keeps its top-left corner in it.
+TRect MovedInside(const TRect& window, const TRect& workArea);
+
 }  // namespace ui

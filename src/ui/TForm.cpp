@@ -90,6 +90,11 @@ void TForm::BringOnScreen() {
   SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
+void TForm::KeepInsideWorkArea() {
+  const TRect r = MovedInside(BoundsRect(), Backend().WorkAreaFor(BoundsRect()));
+  SetBounds(r.Left, r.Top, r.Width(), r.Height());
+}
+
 void TForm::Show() {
   if (OnShow) OnShow(this);
   if (!shownOnce_ && position_ == TPosition::poScreenCenter) {

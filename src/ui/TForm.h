@@ -76,6 +76,9 @@ class TForm : public TWinControl {
   // Brings the form back into the nearest monitor's work area when it lies
   // wholly or mostly outside every work area.
   void BringOnScreen();
+  // Moves the form as little as it takes to lie wholly in the work area of
+  // its monitor (one larger than it keeps its top-left corner in it).
+  void KeepInsideWorkArea();
 
   // Shows the form: fires OnShow, centres it on its first show when its
   // position asks for it, and makes it visible.

@@ -67,6 +67,39 @@ TEST_F(BarBehaviour, KeysTurnAndResizeTheBarAndStillReachTheControl) {
   }
 }
 
+// The headless work area is 1280 x 994. A turn or a larger size that would
+// take the bar past an edge moves it just inside, so its buttons stay in
+// reach; a bar that fits stays where it is.
+TEST_F(BarBehaviour, ATurnOrALargerSizeKeepsTheBarInsideItsWorkArea) {
+  Tfm_Main& bar = StartShown();
+  struct Case {
+    const char* what;
+    char16_t key;
+    bool vertical;
+    ui::TPoint from, to;
+  };
+  const Case cases[] = {
+      {"turned where it fits", u' ', true, {100, 100}, {100, 100}},
+      {"turned at the right edge", u' ', true, {1000, 100}, {1280 - 552, 100}},
+      {"turned at the bottom", u' ', false, {100, 900}, {100, 994 - 552}},
+      {"larger at the bottom", u'+', false, {100, 950}, {100, 994 - 68}},
+      {"smaller stays", u'-', false, {100, 938}, {100, 938}},
+  };
+  for (const Case& c : cases) {
+    bar.SetNewButtonSize(24);
+    bar.ResizeCells();
+    if (c.vertical) {
+      bar.ShowBarVertical();
+    } else {
+      bar.ShowBarHorizontal();
+    }
+    bar.SetBounds(c.from.X, c.from.Y, bar.Width(), bar.Height());
+    char16_t key = c.key;
+    bar.KeyPress(key);
+    EXPECT_EQ((ui::TPoint{bar.Left(), bar.Top()}), c.to) << c.what;
+  }
+}
+
 TEST_F(BarBehaviour, KeysPressedOnAControlArePreviewedByTheBar) {
   Tfm_Main& bar = StartShown();
   bar.btnNull->SetFocus();

@@ -150,4 +150,34 @@ TEST_F(BarOnAShortScreen, StartsAtTheLargestSizeThatFitsWithEveryButtonOnIt) {
   EXPECT_TRUE(WaitForExitCode0());
 }
 
+// The Kazakh bar, 45 cells, starts centred and upright; turned, it is longer
+// than the room to the screen's right edge, and moves just inside the work
+// area, so that the End button at its far end still ends it.
+class LongBarTurned : public LiveBar {
+ protected:
+  void SetUp() override {
+    arguments_ = {L"/alphabet=kk"};
+    LiveBar::SetUp();
+  }
+};
+
+TEST_F(LongBarTurned, StaysInsideTheWorkAreaWithEveryButtonOnIt) {
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const RECT upright = WindowRect(bar_);
+  ASSERT_GT(upright.left + (upright.bottom - upright.top), work.right)
+      << "the turned bar would fit where it stands: the bar at " << Described(upright);
+  ASSERT_TRUE(x::Activate(bar_));
+  ASSERT_TRUE(x::Key(L"space"));
+  const auto turnedInside = [&] {
+    const RECT r = WindowRect(bar_);
+    return r.right - r.left > r.bottom - r.top && r.left >= work.left && r.top >= work.top &&
+           r.right <= work.right && r.bottom <= work.bottom;
+  };
+  EXPECT_TRUE(PollUntil(turnedInside, kReactionTimeout, "the bar turned inside the work area"))
+      << "the bar at " << Described(WindowRect(bar_)) << ", the work area " << Described(work);
+  ASSERT_TRUE(x::Click(Centre(WindowRect(EndButton()))));
+  EXPECT_TRUE(WaitForExitCode0());
+}
+
 }  // namespace
