@@ -5,6 +5,7 @@
 #include "about/AboutTexts.h"
 #include "about/ZeltovarLogo.h"
 #include "core/BarState.h"
+#include "core/BarTimings.h"
 #include "core/Rounding.h"
 #include "ui/FontChoice.h"
 
@@ -15,7 +16,6 @@ namespace {
 // The design's client area; the layout replaces its height.
 constexpr int kDesignClientWidth = 545;
 constexpr int kDesignClientHeight = 470;
-constexpr unsigned kSplashMilliseconds = 15000;
 constexpr int kFontHeight = -11;
 constexpr int kMemoFontHeight = -13;
 // The program's icon is a square of this side in the design.

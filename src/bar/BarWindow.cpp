@@ -4,6 +4,7 @@
 #include "bar/ControlGlyphs.h"
 #include "core/AlphabetSetting.h"
 #include "core/BarState.h"
+#include "core/BarTimings.h"
 #include "core/BarTexts.h"
 #include "core/CommandLine.h"
 #include "core/Edition.h"
@@ -73,10 +74,10 @@ Tfm_Main::Tfm_Main(ui::TApplication& application, platform::IPlatform& os,
 
   timSendKeys = new ui::TTimer(this);
   timSendKeys->SetEnabled(false);
-  timSendKeys->SetInterval(200);
+  timSendKeys->SetInterval(kClickDelayMilliseconds);
 
   timGetAA = new ui::TTimer(this);
-  timGetAA->SetInterval(400);
+  timGetAA->SetInterval(kTargetLookMilliseconds);
   timGetAA->SetEnabled(true);
 
   timSwitch = new ui::TTimer(this);

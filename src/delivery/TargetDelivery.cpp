@@ -2,6 +2,7 @@
 // copying it to the clipboard.
 #include "delivery/TargetDelivery.h"
 
+#include "core/BarTimings.h"
 #include "core/StringRoutines.h"
 #include "delivery/AltCode.h"
 #include "delivery/HeldModifiers.h"
@@ -131,7 +132,7 @@ bool TargetDelivery::CopyToClipboard(std::u16string_view text, HWND owner) {
   const TRunning running(copying_);
   const std::u16string copied(text);
   const auto open = [&] { return os_.OpenClipboard(owner); };
-  if (!open() && !application_.ProcessMessagesUntil(open, kClipboardWait)) return false;
+  if (!open() && !application_.ProcessMessagesUntil(open, kClipboardWaitMilliseconds)) return false;
   const bool set = os_.EmptyClipboard() && os_.SetClipboardUnicodeText(copied);
   os_.CloseClipboard();
   return set;

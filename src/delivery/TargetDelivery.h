@@ -13,10 +13,6 @@
 
 class TargetDelivery {
  public:
-  // How long a copy waits for another program to let go of the clipboard,
-  // in milliseconds.
-  static constexpr unsigned kClipboardWait = 500;
-
   TargetDelivery(platform::IPlatform& os, ui::TApplication& application);
   TargetDelivery(const TargetDelivery&) = delete;
   TargetDelivery& operator=(const TargetDelivery&) = delete;

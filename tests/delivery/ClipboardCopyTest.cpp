@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BarTimings.h"
 #include "delivery/TargetDelivery.h"
 #include "support/BarFixture.h"
 #include "support/HeadlessBackend.h"
@@ -42,7 +43,7 @@ TEST_F(ClipboardCopy, TheTextGoesOnTheClipboardOnceItIsFreeWithinTheWait) {
   const Case cases[] = {
       {u"я", 0},
       {u"«", 200},
-      {u"\U0001F600", TargetDelivery::kClipboardWait - 10},
+      {u"\U0001F600", kClipboardWaitMilliseconds - 10},
       {u"е\u0301", 0},
   };
   for (const Case& c : cases) {
@@ -72,8 +73,8 @@ TEST_F(ClipboardCopy, HeldPastTheWaitTheCopyGivesUpAndChangesNothing) {
 
   EXPECT_FALSE(delivery.CopyToClipboard(u"я", kOwner));
 
-  EXPECT_GE(backend.Now() - before, TargetDelivery::kClipboardWait);
-  EXPECT_LT(backend.Now() - before, TargetDelivery::kClipboardWait + 20);
+  EXPECT_GE(backend.Now() - before, kClipboardWaitMilliseconds);
+  EXPECT_LT(backend.Now() - before, kClipboardWaitMilliseconds + 20);
   EXPECT_GT(os.clipboard.openTries, 10);
   EXPECT_TRUE(os.clipboard.calls.empty());
   EXPECT_EQ(os.clipboard.text, u"kept");

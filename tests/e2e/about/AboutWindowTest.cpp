@@ -27,6 +27,7 @@
 #include "Resources.h"
 #include "UrlHandlers.h"
 #include "XInput.h"
+#include "core/BarTimings.h"
 
 namespace quorbel::e2e {
 namespace {
@@ -37,7 +38,7 @@ using quorbel::e2e::kStartTimeout;
 using quorbel::e2e::Scaled;
 
 constexpr auto kReaction = 10s;
-constexpr auto kSplashTime = 15s;
+constexpr std::chrono::milliseconds kSplashTime{kSplashMilliseconds};
 
 const std::string kOtherLanguagesPage =
     "http://" QUORBEL_OTHER_LANGUAGES_HOST "/quorbel_special_keyboard_characters.asp";
@@ -257,7 +258,20 @@ TEST_F(AboutWindow, AShellThatCannotOpenTheAddressChangesNothingVisible) {
   Start();
   ASSERT_TRUE(x::Click(LinkLine()));
   ASSERT_TRUE(WaitForBarAlone());
-  EXPECT_TRUE(HoldsFor([&] { return Shown().size() == 1; }, 2s, "no message on the screen"));
+  // A message of the shell's would have come with the click, before the key
+  // that grows the bar, the marker.
+  const HWND bar = VisibleBarWindow(Pid());
+  const auto width = [bar] {
+    RECT r{};
+    GetWindowRect(bar, &r);
+    return r.right - r.left;
+  };
+  const int before = width();
+  ASSERT_TRUE(x::Activate(bar));
+  ASSERT_TRUE(x::Key(L"plus"));
+  ASSERT_TRUE(
+      PollUntil([&] { return width() > before; }, kReaction, "the bar grown by the marker key"));
+  EXPECT_EQ(Shown(), std::vector<HWND>{bar});
   EXPECT_TRUE(process_->Running());
 }
 

@@ -90,7 +90,6 @@ TEST_F(CellDrags, DroppedOnAnotherProgramTheCharacterArrivesInBothFormatsAndNoCl
   ASSERT_TRUE(x::ButtonUp());
   std::string dropped;
   ASSERT_TRUE(target_.WaitForLine(0, spy::kDropLine, dropped));
-  ASSERT_TRUE(WaitUntilAClickIsDue());
 
   // The data object lists CF_TEXT alone, and offers copy and move.
   EXPECT_EQ(entered, std::string(spy::kDragEnterLine) + " effects 0x3 formats 1");
@@ -100,7 +99,9 @@ TEST_F(CellDrags, DroppedOnAnotherProgramTheCharacterArrivesInBothFormatsAndNoCl
   GetCursorPos(&pointer);
   const RECT cell = WindowRect(CellTexts()[kYa]);
   EXPECT_TRUE(PtInRect(&cell, pointer) != FALSE);
-  EXPECT_EQ(typist_.LinesBesidesLosingFocus(typed_), std::vector<std::string>{});
+  std::vector<std::string> keys;
+  ASSERT_TRUE(ClickMarkerInto(typist_, typed_, keys));
+  EXPECT_EQ(keys, AltCodeKeysOfMarker());
 }
 
 TEST_F(CellDrags, BroughtBackAndReleasedOverTheBarNothingIsDroppedAndTheClickTypes) {
@@ -130,11 +131,12 @@ TEST_F(CellDrags, EscapeCancelsTheDragAndTheReleaseDropsNothing) {
   const POINT onTarget = OnTarget();
   ASSERT_TRUE(x::MoveTo({onTarget.x + 5, onTarget.y + 5}));
   ASSERT_TRUE(x::ButtonUp());
-  ASSERT_TRUE(WaitUntilAClickIsDue());
 
-  EXPECT_FALSE(TargetSaw(spy::kDropLine));
   // The click it counted as found the pointer off the cell.
-  EXPECT_EQ(typist_.LinesBesidesLosingFocus(typed_), std::vector<std::string>{});
+  std::vector<std::string> keys;
+  ASSERT_TRUE(ClickMarkerInto(typist_, typed_, keys));
+  EXPECT_EQ(keys, AltCodeKeysOfMarker());
+  EXPECT_FALSE(TargetSaw(spy::kDropLine));
 }
 
 }  // namespace

@@ -46,8 +46,17 @@ TEST_P(DeliveryByClass, AClickOnYa) {
     EXPECT_EQ(GetForegroundWindow(), target.Window());
   } else {
     ASSERT_TRUE(x::Click(CellCentre(kYa)));
-    ASSERT_TRUE(WaitUntilAClickIsDue());
+    ASSERT_TRUE(WaitOutTheClickDelay());
     EXPECT_EQ(GetForegroundWindow(), bar_);
+    // The marker goes to a WordPad spy made the bar's target: the bar types
+    // one click after the other, so whatever it sent the Explorer window went
+    // before the marker, whose target takes two of the bar's looks to become.
+    SpyWindow wordPad;
+    ASSERT_TRUE(wordPad.Open(L"WordPadClass"));
+    ASSERT_TRUE(MakeLastForeground(wordPad.Window()));
+    std::vector<std::string> keys;
+    ASSERT_TRUE(ClickMarkerInto(wordPad, wordPad.Lines().size(), keys));
+    EXPECT_EQ(keys, AltCodeKeysOfMarker());
     EXPECT_EQ(target.LinesBesidesLosingFocus(from), std::vector<std::string>{});
   }
   EXPECT_NE(GetWindowLongW(bar_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);

@@ -118,9 +118,12 @@ TEST_F(KeyboardUse, ShiftEnterCopiesTheCharacterAndTypesNothing) {
   EXPECT_TRUE(
       PollUntil([] { return ClipboardText() == L"—"; }, kReactionTimeout, "— on the clipboard"))
       << "it holds " << ToUtf8(ClipboardText());
-  ASSERT_TRUE(WaitUntilAClickIsDue());
-  EXPECT_EQ(Typed(), L"");
   EXPECT_EQ(GetForegroundWindow(), bar_);
+  // Enter, the marker, types — once: the copy typed nothing before it.
+  ASSERT_TRUE(x::Key(L"Return"));
+  ASSERT_TRUE(PollUntil([&] { return !Typed().empty() && GetForegroundWindow() == editor_; },
+                        kReactionTimeout, "the marker — in Notepad"));
+  EXPECT_EQ(Typed(), L"—");
 }
 
 // Started again beside the running bar, as by hand beside "Start with

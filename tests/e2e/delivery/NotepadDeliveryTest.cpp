@@ -17,6 +17,7 @@
 #include "Inspector.h"
 #include "SpyLog.h"
 #include "XInput.h"
+#include "core/BarTimings.h"
 
 namespace {
 
@@ -159,8 +160,9 @@ TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
 
   ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
   const Clock::time_point clicked = Clock::now();
-  // Well past the copy's wait, the clipboard is let go of.
-  ASSERT_TRUE(PollUntil([&] { return Clock::now() >= clicked + 1500ms; }, kReactionTimeout,
+  // Well past the copy's wait, three times over, the clipboard is let go of.
+  const auto given = clicked + Scaled(3 * std::chrono::milliseconds(kClipboardWaitMilliseconds));
+  ASSERT_TRUE(PollUntil([&] { return Clock::now() >= given; }, kReactionTimeout,
                         "the copy's wait to pass"));
   EXPECT_EQ(Typed(), L"");
   ASSERT_TRUE(PostMessageW(holderWindow, WM_CLOSE, 0, 0));

@@ -181,9 +181,13 @@ TEST_F(TypingIntoEveryWindowForOneRun, NotepadReceivesTheCharacterInItsEditAsBef
   ASSERT_TRUE(
       PollUntil([&] { return !inspect::TextOf(edit).empty() && GetForegroundWindow() == editor; },
                 kReactionTimeout, "text in Notepad, and Notepad in front"));
-  // Once, as WM_CHAR to the edit; no Unicode key comes after it.
-  ASSERT_TRUE(WaitUntilAClickIsDue());
-  EXPECT_EQ(inspect::TextOf(edit), L"я");
+  // Once, as WM_CHAR to the edit: no Unicode key comes after it, before the
+  // marker а typed by the next click.
+  ASSERT_TRUE(WaitOutTheClickDelay());
+  ASSERT_TRUE(x::Click(CellCentre(kMarker)));
+  ASSERT_TRUE(PollUntil([&] { return inspect::TextOf(edit).ends_with(L'а'); }, kReactionTimeout,
+                        "the marker а in Notepad"));
+  EXPECT_EQ(inspect::TextOf(edit), L"яа");
 }
 
 TEST_F(TypingAsDesigned, TheHeadStripsMenuTurnsTheModeOnForThisAndLaterRunsAndOffAgain) {

@@ -78,9 +78,11 @@ TEST_F(HungTarget, TheBarGivesUpOnTheCharacterAndAnswersItsKeysWithinASecond) {
   ASSERT_TRUE(Hang());
 
   ASSERT_TRUE(x::Click(CellCentre(kYa)));
-  // The delivery brings the editor forward when it gives up: the bar must
-  // be over with it before it is activated again.
-  ASSERT_TRUE(WaitUntilAClickIsDue());
+  // The press brings the bar forward, and the delivery, which disables the
+  // cells, brings the editor forward again: the bar must be over with it
+  // before it is activated again.
+  ASSERT_TRUE(PollUntil([&] { return GetForegroundWindow() != window_ || !CellsEnabled(); },
+                        kReactionTimeout, "the press taken by the bar"));
   ASSERT_TRUE(PollUntil([&] { return GetForegroundWindow() == window_ && CellsEnabled(); },
                         kReactionTimeout, "the hung editor in front and the cells enabled"));
 

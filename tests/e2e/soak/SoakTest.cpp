@@ -265,8 +265,10 @@ TEST_F(Soak, EveryCharacterArrivesOnceInOrderEveryDropIsRightAndTheBarStaysFlat)
     footprints.push_back(f);
     if (round == 1 || round % kReportEvery == 0 || round == rounds) Report(round, f);
   }
-  // A late or repeated delivery would show once a click could be due.
-  ASSERT_TRUE(WaitUntilAClickIsDue());
+  // A late or repeated delivery would land before the last click's character,
+  // the marker, which must then be all that follows what was sent.
+  ASSERT_TRUE(WaitOutTheClickDelay());
+  ASSERT_TRUE(Do(Action::kClick)) << "the marker click";
   const std::wstring typed = Typed();
   std::cout << rounds << " rounds in " << Seconds(Clock::now() - started) << "\n"
             << Of(Action::kClick).done << " clicks in " << Seconds(Of(Action::kClick).took) << ": "

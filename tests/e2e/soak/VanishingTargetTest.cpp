@@ -69,7 +69,8 @@ class VanishingTarget : public TypingBar, public testing::WithParamInterface<Van
     if (GetParam().how == Vanishing::kKilledAfterTheRelease) {
       ASSERT_TRUE(kill());
     }
-    ASSERT_TRUE(WaitUntilAClickIsDue());
+    // The next click, typing в, is the marker for what this one typed.
+    ASSERT_TRUE(WaitOutTheClickDelay());
 
     ASSERT_TRUE(process_->Running());
     for (HWND cell : cells_) EXPECT_TRUE(IsWindowEnabled(cell));

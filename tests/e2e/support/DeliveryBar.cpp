@@ -5,15 +5,15 @@
 #include "Inspector.h"
 #include "SpyLog.h"
 #include "XInput.h"
+#include "core/BarTimings.h"
 
 namespace quorbel::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kSamplingPeriod = 400ms;
-// The click timer's 200 ms and room for a busy machine.
-constexpr auto kClickDue = 1500ms;
+constexpr std::chrono::milliseconds kSamplingPeriod{kTargetLookMilliseconds};
+constexpr std::chrono::milliseconds kClickDelay{kClickDelayMilliseconds};
 constexpr int kGap = 40;
 
 }  // namespace
@@ -139,10 +139,23 @@ testing::AssertionResult DeliveryBar::DeliveredInto(const SpyWindow& spy, std::s
   return spy.KeysBeforeMarker(from, keys);
 }
 
-testing::AssertionResult DeliveryBar::WaitUntilAClickIsDue() {
-  const auto due = std::chrono::steady_clock::now() + kClickDue;
+testing::AssertionResult DeliveryBar::WaitOutTheClickDelay() {
+  // The timer's interval, and as long again for it to be served.
+  const auto due = std::chrono::steady_clock::now() + Scaled(2 * kClickDelay);
   return PollUntil([&] { return std::chrono::steady_clock::now() >= due; }, kReactionTimeout,
-                   "a click to be due");
+                   "the click delay to pass");
+}
+
+testing::AssertionResult DeliveryBar::ClickMarkerInto(const SpyWindow& spy, std::size_t from,
+                                                      std::vector<std::string>& keys) const {
+  if (testing::AssertionResult waited = WaitOutTheClickDelay(); !waited) return waited;
+  const std::size_t beforeClick = spy.Lines().size();
+  if (testing::AssertionResult clicked = x::Click(CellCentre(kMarker)); !clicked) return clicked;
+  return DeliveredInto(spy, beforeClick, from, keys);
+}
+
+std::vector<std::string> DeliveryBar::AltCodeKeysOfMarker() {
+  return AltCodeKeys("01072");
 }
 
 }  // namespace quorbel::e2e

@@ -59,9 +59,18 @@ class DeliveryBar : public LiveBar {
   // line `released` set off.
   testing::AssertionResult DeliveredInto(const SpyWindow& spy, std::size_t released,
                                          std::size_t from, std::vector<std::string>& keys) const;
-  // Nothing tells from outside that a release delivered nothing: waits until
-  // the click timer of a press released now would have fired.
-  static testing::AssertionResult WaitUntilAClickIsDue();
+  // Nothing tells from outside that a release delivered nothing. A check
+  // that it did not ends on a marker: once the bar's click delay has passed
+  // (scaled where the bar runs emulated), a click on the marker cell а, which
+  // must type into the spy. What the release set off came before it, so
+  // `keys`, the keys the spy received since its log line `from`, hold the
+  // marker's Alt code alone when the release delivered nothing.
+  testing::AssertionResult ClickMarkerInto(const SpyWindow& spy, std::size_t from,
+                                           std::vector<std::string>& keys) const;
+  static std::vector<std::string> AltCodeKeysOfMarker();
+  // The click delay alone, for a check whose marker is of its own.
+  static testing::AssertionResult WaitOutTheClickDelay();
+  static constexpr std::size_t kMarker = 0;  // the cell а
 };
 
 }  // namespace quorbel::e2e
