@@ -75,6 +75,25 @@ class NotepadTarget : public DeliveryBar {
     return typed;
   }
 
+  // A press that must type nothing ends on a marker: once the click delay
+  // has passed, a click on а, which must then be all that Notepad holds.
+  testing::AssertionResult NothingTypedBeforeTheMarker() const {
+    if (testing::AssertionResult waited = WaitOutTheClickDelay(); !waited) return waited;
+    if (testing::AssertionResult clicked = x::Click(CellCentre(kMarker)); !clicked) {
+      return clicked;
+    }
+    if (testing::AssertionResult typed =
+            PollUntil([&] { return Typed().ends_with(L'а') && GetForegroundWindow() == editor_; },
+                      kReactionTimeout, "the marker а in Notepad");
+        !typed) {
+      return typed << "; Notepad holds \"" << ToUtf8(Typed()) << "\"";
+    }
+    if (Typed() != L"а") {
+      return testing::AssertionFailure() << "Notepad holds \"" << ToUtf8(Typed()) << "\"";
+    }
+    return testing::AssertionSuccess();
+  }
+
   // Two presses on one spot within the double-click time make a double
   // click, and the click timer of a press is due well within it.
   static testing::AssertionResult WaitOutDoubleClickTime(Clock::time_point since) {
@@ -121,31 +140,26 @@ TEST_F(NotepadTarget, APressThatLeavesTheCellBeforeTheClickIsDueTypesNothing) {
   ASSERT_TRUE(x::XDoTool({L"mousemove", std::to_wstring(cell.x), std::to_wstring(cell.y),
                           L"mousedown", L"1", L"mousemove", std::to_wstring(away.x),
                           std::to_wstring(away.y), L"mouseup", L"1"}));
-  ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
-  EXPECT_EQ(Typed(), L"");
+  ASSERT_TRUE(WaitOutTheClickDelay());
   EXPECT_NE(GetForegroundWindow(), editor_);
-  ASSERT_TRUE(ClickYa());
-  EXPECT_EQ(Typed(), L"я");
+  EXPECT_TRUE(NothingTypedBeforeTheMarker());
 }
 
 TEST_F(NotepadTarget, ADoubleClickCopiesTheCharacterAndTypesNothing) {
   ASSERT_TRUE(SetClipboardText(L"-"));
   ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
-  const Clock::time_point clicked = Clock::now();
   EXPECT_TRUE(
       PollUntil([] { return ClipboardText() == L"я"; }, kReactionTimeout, "я on the clipboard"))
       << "it holds " << ToUtf8(ClipboardText());
-  ASSERT_TRUE(WaitOutDoubleClickTime(clicked));
-  EXPECT_EQ(Typed(), L"");
+  ASSERT_TRUE(WaitOutTheClickDelay());
   EXPECT_NE(GetForegroundWindow(), editor_);
-  ASSERT_TRUE(ClickYa());
-  EXPECT_EQ(Typed(), L"я");
+  EXPECT_TRUE(NothingTypedBeforeTheMarker());
 }
 
 // Another program keeps the clipboard open: the double-click's copy gives
 // up within its half-second wait, puts nothing there even once the
 // clipboard is free again, and types nothing; the bar goes on, a click
-// still types and the next double-click copies.
+// (the marker) still types and the next double-click copies.
 TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
   ASSERT_TRUE(SetClipboardText(L"-"));
   LaunchedProcess holder(NextToThisProgram(L"clipboard_holder.exe"));
@@ -167,11 +181,10 @@ TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
   EXPECT_EQ(Typed(), L"");
   ASSERT_TRUE(PostMessageW(holderWindow, WM_CLOSE, 0, 0));
   ASSERT_EQ(holder.WaitForExit(kReactionTimeout), std::optional<DWORD>{0});
-  ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
+  // The marker's click is handled after anything the copy could still do.
+  EXPECT_TRUE(NothingTypedBeforeTheMarker());
   EXPECT_EQ(ClipboardText(), L"-");
 
-  ASSERT_TRUE(ClickYa());
-  EXPECT_EQ(Typed(), L"я");
   ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
   ASSERT_TRUE(x::DoubleClick(CellCentre(kYa)));
   EXPECT_TRUE(
