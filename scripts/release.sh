@@ -44,7 +44,10 @@ package() {
   local arch=$1 prefix=$2
   local name=quorbel-$version-$arch
   echo "Building $name ..." >&2
-  cmake --preset "$arch" >/dev/null
+  # A build folder already made is left as it is: the test command runs this
+  # beside the tests of that folder, and its build step makes it again should
+  # a CMake file have changed.
+  [ -f "$root/build/$arch/CMakeCache.txt" ] || cmake --preset "$arch" >/dev/null
   cmake --build --preset "$arch" --target quorbel bar_handover -j "$(nproc)" >/dev/null
 
   local stage
