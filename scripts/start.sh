@@ -8,9 +8,12 @@
 #
 # With an X display in DISPLAY, the bar runs there until it is closed. Without
 # one, it runs on a private virtual display: the bar is shown at every size
-# preset in both orientations and the About window in French, Italian, Spanish
-# and English; a screenshot of each is saved under build/<preset>/screenshots/,
-# their paths are printed, and everything started is stopped.
+# preset in both orientations and the About window in French, Italian,
+# Spanish, English, German, Polish, Brazilian Portuguese and European
+# Portuguese; a screenshot of each is saved under build/<preset>/screenshots/
+# (about-fr.png ... about-pl.png, the two Portuguese as about-pt_BR.png and
+# about-pt_PT.png), their paths are printed, and everything started is
+# stopped.
 #
 # The Wine prefix comes from the per-user cache of cmake/wine-prefix.sh: it is
 # created on the first start on a machine (minutes) and copied afterwards.
@@ -143,7 +146,7 @@ settled() {
   return 1
 }
 
-for locale in fr_FR it_IT es_ES en_US; do
+for locale in fr_FR it_IT es_ES en_US de_DE pl_PL pt_BR pt_PT; do
   echo "Showing the About window in $locale ..."
   # LANGUAGE would outrank LC_ALL for the language Wine gives the program.
   env -u LANGUAGE LC_ALL="$locale.UTF-8" "$loader" "$exe" &
@@ -157,7 +160,11 @@ for locale in fr_FR it_IT es_ES en_US; do
     fi
     exit 1
   fi
-  shot=$shots/about-${locale%_*}.png
+  # Named for the language, or for the whole locale where two share it.
+  case $locale in
+    pt_*) shot=$shots/about-$locale.png ;;
+    *) shot=$shots/about-${locale%_*}.png ;;
+  esac
   rm -f "$shot"
   window=$(about_window)
   if ! poll 60 settled "$window" "$shot"; then
