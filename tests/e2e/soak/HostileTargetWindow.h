@@ -7,29 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "E2eSupport.h"
 #include "HostileDrop.h"
+#include "LoggingSpy.h"
 
 namespace quorbel::e2e {
 
 class HostileTargetWindow {
  public:
-  HostileTargetWindow() = default;
-  ~HostileTargetWindow();
-  HostileTargetWindow(const HostileTargetWindow&) = delete;
-  HostileTargetWindow& operator=(const HostileTargetWindow&) = delete;
+  HostileTargetWindow();
 
   // Starts the target in a mode (spy::kAbuseMode or spy::kKeepMode).
   testing::AssertionResult Open(const wchar_t* mode);
 
-  HWND Window() const { return window_; }
-  bool Running() const { return process_ && process_->Running(); }
-  std::vector<std::string> Lines() const;
+  HWND Window() const { return spy_.Window(); }
+  bool Running() const { return spy_.Running(); }
+  std::vector<std::string> Lines() const { return spy_.Lines(); }
   // Waits until a line from line `from` on begins with `start`, and gives
   // its index.
   testing::AssertionResult WaitForLine(std::size_t from, const std::string& start,
@@ -39,9 +34,7 @@ class HostileTargetWindow {
   testing::AssertionResult CallKept(spy::KeptStage stage, std::size_t& first) const;
 
  private:
-  std::unique_ptr<LaunchedProcess> process_;
-  std::filesystem::path log_;
-  HWND window_ = nullptr;
+  LoggingSpy spy_;
 };
 
 }  // namespace quorbel::e2e

@@ -12,10 +12,10 @@
 #include <windows.h>
 
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "DropTarget.h"
 #include "SpyLog.h"
@@ -44,19 +44,6 @@ std::string EnumeratedFormats(IDataObject* data) {
   return listed;
 }
 
-// The block GetData answers for a text format, as two-digit hex bytes, or
-// the failure's code.
-std::string BlockOf(IDataObject* data, CLIPFORMAT format) {
-  FORMATETC request{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-  STGMEDIUM medium{};
-  const HRESULT result = data->GetData(&request, &medium);
-  if (FAILED(result)) return "failed 0x" + spy::Hex(static_cast<unsigned>(result));
-  const std::string bytes = medium.tymed == TYMED_HGLOBAL ? spy::BytesOf(medium.hGlobal)
-                                                          : "tymed " + std::to_string(medium.tymed);
-  ReleaseStgMedium(&medium);
-  return bytes;
-}
-
 class DropTarget final : public spy::DropTargetBase {
  public:
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
@@ -66,47 +53,32 @@ class DropTarget final : public spy::DropTargetBase {
     *effect = spy::CopyIfAllowed(*effect);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE DragLeave() override {
-    spy::WriteLine(spy::kDragLeaveLine);
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
     *effect = spy::CopyIfAllowed(*effect);
-    spy::WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " +
-                   BlockOf(data, CF_UNICODETEXT) + " CF_TEXT " + BlockOf(data, CF_TEXT) +
-                   " effect " + std::to_string(*effect));
+    spy::WriteLine(spy::DropLine(data, *effect));
     if (movesPointer) SetCursorPos(pointerAfterDrop.x, pointerAfterDrop.y);
     return S_OK;
   }
 };
 
-LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    RevokeDragDrop(window);
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || (argc != 3 && argc != 5)) return 2;
-  if (argc == 5) {
+  const std::vector<std::wstring> arguments = spy::Arguments();
+  if (arguments.size() != 2 && arguments.size() != 4) return 2;
+  if (arguments.size() == 4) {
     movesPointer = true;
-    pointerAfterDrop = {std::wcstol(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10)};
+    pointerAfterDrop = {std::wcstol(arguments[2].c_str(), nullptr, 10),
+                        std::wcstol(arguments[3].c_str(), nullptr, 10)};
   }
-  if (!spy::OpenLog(argv[2], false) || FAILED(OleInitialize(nullptr))) return 3;
-  const HWND window =
-      spy::CreateSpyWindow(instance, spy::kDropSpyClass, argv[1], SpyProc, SW_SHOWNOACTIVATE);
-  LocalFree(argv);
+  if (!spy::OpenLog(arguments[1].c_str(), false) || FAILED(OleInitialize(nullptr))) return 3;
   DropTarget target;
-  if (window == nullptr || FAILED(RegisterDragDrop(window, &target))) return 4;
+  if (spy::ShowDropWindow(instance, spy::kDropSpyClass, arguments[0].c_str(), spy::DropWindowProc,
+                          target) == nullptr) {
+    return 4;
+  }
   spy::RunMessages();
   OleUninitialize();
   CloseHandle(spy::logFile);

@@ -12,11 +12,11 @@
 
 #include <objbase.h>
 #include <oleauto.h>
-#include <shellapi.h>
 
 #include <cwchar>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FakeWord.h"
 #include "SpyProgram.h"
@@ -137,14 +137,11 @@ class Factory final : public IClassFactory {
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || argc < 4) return 2;
-  const std::wstring version = argv[1];
-  const std::wstring delay = argv[3];
-  const bool logOpen = spy::OpenLog(argv[2], true);
-  LocalFree(argv);
-  if (!logOpen) return 3;
+  const std::vector<std::wstring> arguments = spy::Arguments();
+  if (arguments.size() < 3) return 2;
+  const std::wstring& version = arguments[0];
+  const std::wstring& delay = arguments[2];
+  if (!spy::OpenLog(arguments[1].c_str(), true)) return 3;
   spy::WriteLine(
       (std::string(fakeword::kStartedLine) + " " + std::to_string(GetCurrentProcessId())).c_str());
 

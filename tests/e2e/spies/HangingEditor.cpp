@@ -6,7 +6,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
+#include <string>
+#include <vector>
 
 #include "HangingEditor.h"
 #include "SpyLog.h"
@@ -36,11 +37,8 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       MoveWindow(FindWindowExW(window, nullptr, L"Edit", nullptr), 0, 0, LOWORD(lParam),
                  HIWORD(lParam), TRUE);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return spy::DefaultSpyProc(window, message, wParam, lParam);
   }
 }
 
@@ -48,12 +46,11 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || argc != 3) return 2;
-  if (!spy::OpenLog(argv[2], false)) return 3;
-  const HWND editor = spy::CreateSpyWindow(instance, L"Notepad", argv[1], EditorProc, SW_HIDE);
-  LocalFree(argv);
+  const std::vector<std::wstring> arguments = spy::Arguments();
+  if (arguments.size() != 2) return 2;
+  if (!spy::OpenLog(arguments[1].c_str(), false)) return 3;
+  const HWND editor =
+      spy::CreateSpyWindow(instance, L"Notepad", arguments[0].c_str(), EditorProc, SW_HIDE);
   if (editor == nullptr) return 4;
   const HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 0,
                                     0, editor, nullptr, instance, nullptr);

@@ -14,7 +14,6 @@
 #include <windows.h>
 
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -294,22 +293,6 @@ void MakeHostileCalls(const char* phase, IDataObject* data) {
                  std::to_string(HostileCalls().size()));
 }
 
-std::string BlockOf(IDataObject* data, CLIPFORMAT format) {
-  STGMEDIUM medium{};
-  FORMATETC request = Format(format);
-  const HRESULT result = data->GetData(&request, &medium);
-  if (FAILED(result)) return "failed 0x" + spy::Hex(static_cast<unsigned>(result));
-  const std::string bytes = medium.tymed == TYMED_HGLOBAL ? spy::BytesOf(medium.hGlobal)
-                                                          : "tymed " + std::to_string(medium.tymed);
-  ReleaseStgMedium(&medium);
-  return bytes;
-}
-
-void WriteDrop(IDataObject* data, DWORD effect) {
-  spy::WriteLine(std::string(spy::kDropLine) + " CF_UNICODETEXT " + BlockOf(data, CF_UNICODETEXT) +
-                 " CF_TEXT " + BlockOf(data, CF_TEXT) + " effect " + std::to_string(effect));
-}
-
 bool keeps = false;
 HWND spyWindow = nullptr;
 IDataObject* keptData = nullptr;
@@ -370,19 +353,15 @@ class HostileTarget final : public spy::DropTargetBase {
     *effect = spy::CopyIfAllowed(*effect);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE DragLeave() override {
-    spy::WriteLine(spy::kDragLeaveLine);
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (data == nullptr || effect == nullptr) return E_INVALIDARG;
     *effect = spy::CopyIfAllowed(*effect);
     if (!keeps) {
       MakeHostileCalls("drop", data);
-      WriteDrop(data, *effect);
+      spy::WriteLine(spy::DropLine(data, *effect));
       return S_OK;
     }
-    WriteDrop(data, *effect);
+    spy::WriteLine(spy::DropLine(data, *effect));
     if (keptData == nullptr && SUCCEEDED(data->EnumFormatEtc(DATADIR_GET, &keptFormats)) &&
         keptFormats != nullptr) {
       keptData = data;
@@ -398,12 +377,8 @@ LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case spy::kCallKeptMessage:
       CallKept(wParam);
       return 0;
-    case WM_DESTROY:
-      RevokeDragDrop(window);
-      PostQuitMessage(0);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return spy::DropWindowProc(window, message, wParam, lParam);
   }
 }
 
@@ -411,18 +386,16 @@ LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || argc != 4) return 2;
-  const std::wstring mode = argv[1];
+  const std::vector<std::wstring> arguments = spy::Arguments();
+  if (arguments.size() != 3) return 2;
+  const std::wstring& mode = arguments[0];
   if (mode != spy::kAbuseMode && mode != spy::kKeepMode) return 2;
   keeps = mode == spy::kKeepMode;
-  if (!spy::OpenLog(argv[3], false) || FAILED(OleInitialize(nullptr))) return 3;
-  spyWindow =
-      spy::CreateSpyWindow(instance, spy::kHostileTargetClass, argv[2], SpyProc, SW_SHOWNOACTIVATE);
-  LocalFree(argv);
+  if (!spy::OpenLog(arguments[2].c_str(), false) || FAILED(OleInitialize(nullptr))) return 3;
   HostileTarget target;
-  if (spyWindow == nullptr || FAILED(RegisterDragDrop(spyWindow, &target))) return 4;
+  spyWindow = spy::ShowDropWindow(instance, spy::kHostileTargetClass, arguments[1].c_str(), SpyProc,
+                                  target);
+  if (spyWindow == nullptr) return 4;
   spy::RunMessages();
   if (keptFormats != nullptr) keptFormats->Release();
   if (keptData != nullptr) keptData->Release();

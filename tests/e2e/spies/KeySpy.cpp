@@ -12,10 +12,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "SpyLog.h"
 #include "SpyProgram.h"
@@ -38,26 +36,24 @@ LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KILLFOCUS:
       spy::WriteLine(spy::kKillFocusLine);
       break;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
     default:
       break;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return spy::DefaultSpyProc(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == nullptr || argc < 4 || argc > 5) return 2;
-  const bool translate = argc == 5 && std::wstring_view(argv[4]) == L"translate";
-  if (!spy::OpenLog(argv[3], false)) return 3;
-  if (spy::CreateSpyWindow(instance, argv[1], argv[2], SpyProc, SW_SHOW) == nullptr) return 4;
-  LocalFree(argv);
+  const std::vector<std::wstring> arguments = spy::Arguments();
+  if (arguments.size() < 3 || arguments.size() > 4) return 2;
+  const bool translate = arguments.size() == 4 && arguments[3] == L"translate";
+  if (!spy::OpenLog(arguments[2].c_str(), false)) return 3;
+  if (spy::CreateSpyWindow(instance, arguments[0].c_str(), arguments[1].c_str(), SpyProc,
+                           SW_SHOW) == nullptr) {
+    return 4;
+  }
   spy::RunMessages(translate);
   CloseHandle(spy::logFile);
   return 0;

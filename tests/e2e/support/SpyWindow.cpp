@@ -4,7 +4,6 @@
 #include <chrono>
 #include <iterator>
 
-#include "Inspector.h"
 #include "SpyLog.h"
 
 namespace quorbel::e2e {
@@ -31,10 +30,7 @@ bool IsFocusLine(const std::string& line) {
 
 }  // namespace
 
-SpyWindow::~SpyWindow() {
-  process_.reset();
-  if (!log_.empty()) DeleteFileW(log_.c_str());
-}
+SpyWindow::SpyWindow() : spy_(L"spy", "the spy", kTimeout) {}
 
 testing::AssertionResult SpyWindow::Open(const std::wstring& className, bool translate) {
   return Launch(L"key_spy.exe", className, {className},
@@ -52,26 +48,10 @@ testing::AssertionResult SpyWindow::OpenDropSpy(std::optional<POINT> pointerAfte
 testing::AssertionResult SpyWindow::Launch(const wchar_t* program, const std::wstring& className,
                                            std::vector<std::wstring> before,
                                            const std::vector<std::wstring>& after) {
-  log_ = NewLogPath(L"spy");
-  before.push_back(L"Quorbel spy " + log_.stem().wstring());
-  before.push_back(log_.wstring());
+  before.push_back(L"Quorbel spy " + spy_.Log().stem().wstring());
+  before.push_back(spy_.Log().wstring());
   before.insert(before.end(), after.begin(), after.end());
-  process_ = std::make_unique<LaunchedProcess>(NextToThisProgram(program), before);
-  if (!process_->Started()) return testing::AssertionFailure() << process_->StartError();
-  inspect::WindowFilter filter;
-  filter.processId = process_->Id();
-  filter.className = className;
-  return PollUntil(
-      [&] {
-        const std::vector<HWND> found = inspect::FindTopLevelWindows(filter);
-        window_ = found.empty() ? nullptr : found.front();
-        return window_ != nullptr;
-      },
-      kTimeout, "the spy's window");
-}
-
-std::vector<std::string> SpyWindow::Lines() const {
-  return ReadLines(log_);
+  return spy_.Launch(program, className, before);
 }
 
 std::vector<std::string> SpyWindow::LinesBesidesLosingFocus(std::size_t from) const {
@@ -85,18 +65,8 @@ std::vector<std::string> SpyWindow::LinesBesidesLosingFocus(std::size_t from) co
 
 testing::AssertionResult SpyWindow::WaitForLine(std::size_t from, const std::string& start,
                                                 std::string& line) const {
-  return PollUntil(
-      [&] {
-        const std::vector<std::string> lines = Lines();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-          if (lines[i].starts_with(start)) {
-            line = lines[i];
-            return true;
-          }
-        }
-        return false;
-      },
-      kTimeout, "the spy's line " + start);
+  std::size_t index = 0;
+  return spy_.WaitForLine(from, start, index, line);
 }
 
 testing::AssertionResult SpyWindow::WaitForFocusAfter(std::size_t from) const {
@@ -111,7 +81,7 @@ testing::AssertionResult SpyWindow::WaitForFocusAfter(std::size_t from) const {
 
 testing::AssertionResult SpyWindow::KeysBeforeMarker(std::size_t from,
                                                      std::vector<std::string>& keys) const {
-  if (GetForegroundWindow() != window_) {
+  if (GetForegroundWindow() != Window()) {
     return testing::AssertionFailure() << "the spy is not in front for the marker";
   }
   SendKey(kMarkerKey, 0);

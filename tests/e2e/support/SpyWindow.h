@@ -8,20 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "E2eSupport.h"
+#include "LoggingSpy.h"
 
 namespace quorbel::e2e {
 
 class SpyWindow {
  public:
-  SpyWindow() = default;
-  ~SpyWindow();
+  SpyWindow();
   SpyWindow(const SpyWindow&) = delete;
   SpyWindow& operator=(const SpyWindow&) = delete;
 
@@ -32,9 +29,9 @@ class SpyWindow {
   // given, before it answers a drop.
   testing::AssertionResult OpenDropSpy(std::optional<POINT> pointerAfterDrop = std::nullopt);
 
-  HWND Window() const { return window_; }
+  HWND Window() const { return spy_.Window(); }
   // Every line of the log so far.
-  std::vector<std::string> Lines() const;
+  std::vector<std::string> Lines() const { return spy_.Lines(); }
   // The lines from `from` on, other than the loss of the focus.
   std::vector<std::string> LinesBesidesLosingFocus(std::size_t from) const;
   // Waits until a line after line `from` begins with `start`, and gives it.
@@ -57,9 +54,7 @@ class SpyWindow {
                                   std::vector<std::wstring> before,
                                   const std::vector<std::wstring>& after);
 
-  std::unique_ptr<LaunchedProcess> process_;
-  std::filesystem::path log_;
-  HWND window_ = nullptr;
+  LoggingSpy spy_;
 };
 
 }  // namespace quorbel::e2e
