@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "DeliveryBar.h"
 #include "E2eSupport.h"
 #include "HangingEditor.h"
+#include "LoggingSpy.h"
 #include "XInput.h"
 
 namespace {
@@ -34,19 +33,11 @@ class HungTarget : public DeliveryBar {
   void SetUp() override {
     DeliveryBar::SetUp();
     if (HasFatalFailure()) return;
-    log_ = NewLogPath(L"hanging");
-    editor_ = std::make_unique<LaunchedProcess>(
-        NextToThisProgram(L"hanging_editor.exe"),
-        std::vector<std::wstring>{L"Hanging editor", log_.wstring()});
-    ASSERT_TRUE(editor_->Started()) << editor_->StartError();
-    ASSERT_TRUE(WaitForTopLevelWindow(editor_->Id(), kStartTimeout, window_));
+    ASSERT_TRUE(editor_.Launch(L"hanging_editor.exe", L"Notepad",
+                               {L"Hanging editor", editor_.Log().wstring()}));
+    window_ = editor_.Window();
     ASSERT_TRUE(PlaceBesideBar(window_));
     ASSERT_TRUE(MakeLastForeground(window_));
-  }
-
-  void TearDown() override {
-    editor_.reset();
-    if (!log_.empty()) DeleteFileW(log_.c_str());
   }
 
   testing::AssertionResult Hang() const {
@@ -55,7 +46,7 @@ class HungTarget : public DeliveryBar {
     }
     return PollUntil(
         [&] {
-          const std::vector<std::string> lines = ReadLines(log_);
+          const std::vector<std::string> lines = editor_.Lines();
           return !lines.empty() && lines.back() == spy::kHungLine;
         },
         kReactionTimeout, "the editor hung");
@@ -68,8 +59,7 @@ class HungTarget : public DeliveryBar {
     return true;
   }
 
-  std::filesystem::path log_;
-  std::unique_ptr<LaunchedProcess> editor_;
+  LoggingSpy editor_{L"hanging", "the hanging editor", kStartTimeout};
   HWND window_ = nullptr;
 };
 
@@ -98,9 +88,7 @@ TEST_F(HungTarget, TheBarGivesUpOnTheCharacterAndAnswersItsKeysWithinASecond) {
   EXPECT_TRUE(process_->Running());
   EXPECT_TRUE(CellsEnabled());
 
-  EXPECT_EQ(ReadLines(log_), std::vector<std::string>{spy::kHungLine});
-  TerminateProcess(editor_->Handle(), 1);
-  EXPECT_TRUE(editor_->WaitForExit(kReactionTimeout).has_value());
+  EXPECT_EQ(editor_.Lines(), std::vector<std::string>{spy::kHungLine});
 }
 
 }  // namespace
