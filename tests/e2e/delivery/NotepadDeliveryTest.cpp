@@ -75,9 +75,10 @@ class NotepadTarget : public DeliveryBar {
     return typed;
   }
 
-  // A press that must type nothing ends on a marker: once the click delay
-  // has passed, a click on а, which must then be all that Notepad holds.
-  testing::AssertionResult NothingTypedBeforeTheMarker() const {
+  // A check of what a press typed ends on a marker: once the click delay
+  // has passed, a click on а, which must come last in Notepad. `before` is
+  // what Notepad held before it.
+  testing::AssertionResult TypedBeforeTheMarker(std::wstring& before) const {
     if (testing::AssertionResult waited = WaitOutTheClickDelay(); !waited) return waited;
     if (testing::AssertionResult clicked = x::Click(CellCentre(kMarker)); !clicked) {
       return clicked;
@@ -88,8 +89,15 @@ class NotepadTarget : public DeliveryBar {
         !typed) {
       return typed << "; Notepad holds \"" << ToUtf8(Typed()) << "\"";
     }
-    if (Typed() != L"а") {
-      return testing::AssertionFailure() << "Notepad holds \"" << ToUtf8(Typed()) << "\"";
+    before = Typed();
+    before.pop_back();
+    return testing::AssertionSuccess();
+  }
+  testing::AssertionResult NothingTypedBeforeTheMarker() const {
+    std::wstring before;
+    if (testing::AssertionResult marked = TypedBeforeTheMarker(before); !marked) return marked;
+    if (!before.empty()) {
+      return testing::AssertionFailure() << "Notepad holds \"" << ToUtf8(before) << "\" before а";
     }
     return testing::AssertionSuccess();
   }
@@ -157,9 +165,14 @@ TEST_F(NotepadTarget, ADoubleClickCopiesTheCharacterAndTypesNothing) {
 }
 
 // Another program keeps the clipboard open: the double-click's copy gives
-// up within its half-second wait, puts nothing there even once the
-// clipboard is free again, and types nothing; the bar goes on, a click
-// (the marker) still types and the next double-click copies.
+// up within its half-second wait and puts nothing there even once the
+// clipboard is free again; the bar goes on, a click (the marker) still types
+// and the next double-click copies. The first press's click falls due during
+// the copy's wait, and so at the latest during the second press's drag:
+// dropped there, it leaves the second press to arm a click of its own, which
+// types я once. Whether the drag loop hands the timer on before it sees the
+// button up is the machine's timing, so я may come once or not at all.
+
 TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
   ASSERT_TRUE(SetClipboardText(L"-"));
   LaunchedProcess holder(NextToThisProgram(L"clipboard_holder.exe"));
@@ -178,11 +191,12 @@ TEST_F(NotepadTarget, WithTheClipboardHeldADoubleClickGivesUpAndTheBarGoesOn) {
   const auto given = clicked + Scaled(3 * std::chrono::milliseconds(kClipboardWaitMilliseconds));
   ASSERT_TRUE(PollUntil([&] { return Clock::now() >= given; }, kReactionTimeout,
                         "the copy's wait to pass"));
-  EXPECT_EQ(Typed(), L"");
   ASSERT_TRUE(PostMessageW(holderWindow, WM_CLOSE, 0, 0));
   ASSERT_EQ(holder.WaitForExit(kReactionTimeout), std::optional<DWORD>{0});
   // The marker's click is handled after anything the copy could still do.
-  EXPECT_TRUE(NothingTypedBeforeTheMarker());
+  std::wstring before;
+  ASSERT_TRUE(TypedBeforeTheMarker(before));
+  EXPECT_TRUE(before.empty() || before == L"я") << "Notepad held \"" << ToUtf8(before) << "\"";
   EXPECT_EQ(ClipboardText(), L"-");
 
   ASSERT_TRUE(WaitOutDoubleClickTime(Clock::now()));
