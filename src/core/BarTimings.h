@@ -1,8 +1,8 @@
 // How long the bar and its About window wait before they act on their own.
 #pragma once
 
-// From the release of a press on a cell to the typing of its click, which a
-// drop or a double-click meanwhile cancels.
+// From the release of a press on a cell that dropped nothing to the typing
+// of its click (which a double-click meanwhile drops).
 inline constexpr unsigned kClickDelayMilliseconds = 200;
 // Between two looks at the window in front, the one a click types into.
 inline constexpr unsigned kTargetLookMilliseconds = 400;
