@@ -10,30 +10,25 @@
 
 #include "core/Alphabets.h"
 #include "platform/win32/Win32Platform.h"
+#include "support/CasePairs.h"
 
 namespace {
 
 TEST(SystemCase, EveryLetterOfEveryAlphabetTurnsToItsCapitalAndBack) {
   platform::win32::Win32Platform os;
-  constexpr std::u16string_view kNoCase = u"ʼ«»„“—";
-  const std::u16string_view named[][2] = {
-      {u"ґ", u"Ґ"}, {u"ў", u"Ў"}, {u"ә", u"Ә"}, {u"ѓ", u"Ѓ"}, {u"ђ", u"Ђ"}, {u"ѕ", u"Ѕ"},
-      {u"џ", u"Џ"}, {u"ғ", u"Ғ"}, {u"қ", u"Қ"}, {u"ң", u"Ң"}, {u"ө", u"Ө"}, {u"ұ", u"Ұ"},
-      {u"ү", u"Ү"}, {u"һ", u"Һ"}, {u"і", u"І"}, {u"ї", u"Ї"}, {u"є", u"Є"}, {u"ё", u"Ё"},
-  };
   for (const TAlphabet& alphabet : kAlphabets) {
     for (const std::u16string_view cell : alphabet.cells) {
       SCOPED_TRACE(std::string(alphabet.tag.begin(), alphabet.tag.end()) + " U+" +
                    std::to_string(static_cast<unsigned>(cell.front())));
       const std::u16string capital = os.CharUpperBuffW(std::u16string(cell));
       EXPECT_EQ(os.CharLowerBuffW(std::u16string(cell)), cell);
-      if (kNoCase.find(cell.front()) != std::u16string_view::npos) {
+      if (kCaselessCells.find(cell.front()) != std::u16string_view::npos) {
         EXPECT_EQ(capital, cell);
         continue;
       }
       EXPECT_NE(capital, cell);
       EXPECT_EQ(os.CharLowerBuffW(capital), cell);
-      for (const auto& pair : named) {
+      for (const auto& pair : kNamedCasePairs) {
         if (pair[0] == cell) {
           EXPECT_EQ(capital, pair[1]);
         }
