@@ -36,7 +36,8 @@
 # that the tests' timers keep their time while they wait on Wine; the 32-bit
 # tests start once the 32-bit build is done and the 64-bit tests have run.
 # Wine's setup of its prefix runs beside the 64-bit build. Every stage's
-# time is in the table, the stages beside marked so.
+# time is in the table, the stages beside marked so. Last come the tests
+# that failed, by name, with their failure messages (scripts/failed-tests.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -71,6 +72,8 @@ stage() {
 stage "install what is missing" bash scripts/install-deps.sh
 [ $status -eq 0 ] || exit 1
 rm -f build/win64/e2e/stalls.log build/win32/e2e/stalls.log
+test_dirs=(build/native build/native-asan build/win64 build/win32)
+for dir in "${test_dirs[@]}"; do rm -f "$dir/Testing/Temporary/LastTestsFailed.log"; done
 
 i386=$(bash cmake/i386-kind.sh)
 win32_selection=()
@@ -187,4 +190,5 @@ echo "== stage times"
 cat "$table"
 total=$((SECONDS - started_all))
 echo "total: $((total / 60))m$((total % 60))s"
+bash scripts/failed-tests.sh "${test_dirs[@]}"
 exit $status
