@@ -27,7 +27,9 @@
 # An end-to-end test that stalls in the emulator (a 32-bit process that missed
 # its wake-up under qemu) is run once more (tests/e2e/env/e2e-watch.sh); a
 # pass after such a stall shows in the stage table and by test name at the
-# end. No other stall is run again.
+# end. No other stall is run again. So does a pass of a test that started a
+# program again because Wine could not start it (the new process ended
+# before any of its code ran), the one step a test does again.
 #
 # The stages that use no Wine and no display (the native, native-asan and
 # win32 builds, the native tests, the fuzzers, memcheck, the hygiene checks,
@@ -53,16 +55,17 @@ status=0
 # stage NAME COMMAND...: runs one stage, prints its time, records it in the
 # table and a failure in status without stopping the run. A stage that
 # started earlier in the background gives its start in stage_begin; a stage
-# of end-to-end tests gives the stall log of its environment in stall_log,
-# and a pass after an emulator stall is named in its result.
+# of end-to-end tests gives the retry log of its environment in retry_log,
+# and a pass after an emulator stall or a program started again is named in
+# its result.
 stage() {
   local name=$1 begin=${stage_begin:-$SECONDS} result=passed retried
   shift
   echo "== $name"
   "$@" || { result=FAILED; status=1; }
-  if [ -n "${stall_log:-}" ] && [ -s "$stall_log" ]; then
-    retried=$(sed -n 's/^[^ ]* passed after an emulator stall: //p' "$stall_log" | paste -sd ' ')
-    [ -z "$retried" ] || result="$result (after an emulator stall: $retried)"
+  if [ -n "${retry_log:-}" ] && [ -s "$retry_log" ]; then
+    retried=$(sed -n 's/^[^ ]* passed after \(.*\): \(.*\)$/\2 after \1/p' "$retry_log" | paste -sd ';' | sed 's/;/; /g')
+    [ -z "$retried" ] || result="$result ($retried)"
   fi
   local took=$((SECONDS - begin))
   printf '%-46s %6s  %dm%02ds\n' "$name" "$result" $((took / 60)) $((took % 60)) >>"$table"
@@ -71,7 +74,7 @@ stage() {
 
 stage "install what is missing" bash scripts/install-deps.sh
 [ $status -eq 0 ] || exit 1
-rm -f build/win64/e2e/stalls.log build/win32/e2e/stalls.log
+rm -f build/win64/e2e/retries.log build/win32/e2e/retries.log
 test_dirs=(build/native build/native-asan build/win64 build/win32)
 for dir in "${test_dirs[@]}"; do rm -f "$dir/Testing/Temporary/LastTestsFailed.log"; done
 
@@ -156,7 +159,7 @@ beside_begin=$SECONDS
 beside_pid=$!
 echo "== the stages that use no Wine run beside the end-to-end tests, their output in $beside_log"
 
-stall_log=build/win64/e2e/stalls.log stage "test win64" ctest --preset win64
+retry_log=build/win64/e2e/retries.log stage "test win64" ctest --preset win64
 
 # The 32-bit tests, once the 32-bit build beside is done.
 win32_tests() {
@@ -167,7 +170,7 @@ win32_tests() {
   [ "$(cat "$win32_built")" = passed ] || { echo "the win32 build failed (see $beside_log)" >&2; return 1; }
   ctest --preset win32 "${win32_selection[@]}" </dev/null
 }
-stall_log=build/win32/e2e/stalls.log stage "test win32 ($i386)" win32_tests
+retry_log=build/win32/e2e/retries.log stage "test win32 ($i386)" win32_tests
 
 beside_result() {
   local rc=0
@@ -179,11 +182,11 @@ stage_begin=$beside_begin stage "the stages beside, all told" beside_result
 stage "release: installing with msiexec" bash tests/release/msi-install.sh
 stage "bench smoke" bash bench/run.sh --smoke
 
-for log in build/win64/e2e/stalls.log build/win32/e2e/stalls.log; do
+for log in build/win64/e2e/retries.log build/win32/e2e/retries.log; do
   if [ -s "$log" ]; then
-    echo "End-to-end tests that stalled in the emulator and were run again ($log):"
+    echo "End-to-end tests run again after an emulator stall, or that started a program again ($log):"
     sed 's/^/  /' "$log"
-    sed -n 's/^[^ ]* \(passed after an emulator stall: .*\)$/\1/p' "$log"
+    sed -n 's/^[^ ]* \(passed after .*\)$/\1/p' "$log"
   fi
 done
 echo "== stage times"

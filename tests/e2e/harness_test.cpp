@@ -264,4 +264,58 @@ TEST(LogPixels, AppliesToProgramsStartedAfterwardsAndIsRestored) {
   EXPECT_EQ(ProbeLogPixels(), before);
 }
 
+// A start that Wine failed before any code of the program ran is tried once
+// more and recorded for the watch, by the program's name; any other failed
+// start is not tried again and records nothing.
+TEST(StartRetry, OnlyWinesInternalErrorIsTriedOnceMoreAndRecorded) {
+  struct Case {
+    std::vector<DWORD> answers;  // what each call gives: 0 starts, or the error
+    bool started;
+    std::size_t calls;
+    DWORD lastError;
+    std::vector<std::string> recorded;
+  };
+  const std::string internal = "Wine could not start probe.exe (error 1359";
+  const std::vector<Case> cases = {
+      {{0}, true, 1, 0, {}},
+      {{ERROR_INTERNAL_ERROR, 0}, true, 2, 0, {internal}},
+      {{ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR}, false, 2, ERROR_INTERNAL_ERROR, {internal}},
+      {{ERROR_FILE_NOT_FOUND}, false, 1, ERROR_FILE_NOT_FOUND, {}},
+  };
+  wchar_t directory[MAX_PATH];
+  wchar_t record[MAX_PATH];
+  ASSERT_TRUE(GetTempPathW(MAX_PATH, directory) && GetTempFileNameW(directory, L"rt", 0, record));
+  const std::string unixRecord = quorbel::e2e::ToUtf8(quorbel::e2e::UnixPathOfDosFile(record));
+  ASSERT_NE(unixRecord, "");
+  char watched[MAX_PATH] = {};
+  const bool wasSet = GetEnvironmentVariableA("QUORBEL_E2E_RETRIES", watched, MAX_PATH) > 0;
+  ASSERT_TRUE(SetEnvironmentVariableA("QUORBEL_E2E_RETRIES", unixRecord.c_str()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the first answer " + std::to_string(c.answers.front()));
+    ASSERT_TRUE(DeleteFileW(record) || GetLastError() == ERROR_FILE_NOT_FOUND);
+    std::size_t calls = 0;
+    const bool started = quorbel::e2e::CreateWithOneRetry(
+        [&] {
+          const DWORD answer = c.answers.at(calls++);
+          SetLastError(answer);
+          return answer == 0;
+        },
+        "probe.exe");
+    const DWORD lastError = GetLastError();
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(calls, c.calls);
+    if (!started) {
+      EXPECT_EQ(lastError, c.lastError);
+    }
+    const std::vector<std::string> lines = quorbel::e2e::ReadLines(record);
+    ASSERT_EQ(lines.size(), c.recorded.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].rfind(c.recorded[i], 0), 0U) << lines[i];
+      EXPECT_EQ(lines[i].find("in vain") != std::string::npos, !c.started) << lines[i];
+    }
+  }
+  DeleteFileW(record);
+  SetEnvironmentVariableA("QUORBEL_E2E_RETRIES", wasSet ? watched : nullptr);
+}
+
 }  // namespace

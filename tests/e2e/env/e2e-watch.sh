@@ -24,7 +24,7 @@
 # (owed-wakeup.py): idle for a minute with unread bytes in a pipe it reads.
 # That signature of the emulator's, and nothing else, makes the test run once
 # more in an environment started afresh; the stalled run never counts, the
-# result is the second run's, and STATE_DIR/stalls.log records the stall and
+# result is the second run's, and STATE_DIR/retries.log records the stall and
 # the outcome ("passed after an emulator stall: TEST" when the second run
 # passes). A second stall fails. Under qemu a 32-bit process takes a minute
 # or more of emulated work to start, and the program that starts it waits
@@ -32,6 +32,13 @@
 # of the test that keeps half a processor or more busy counts as progress.
 # Any failure is followed by the list of processes, so that what they waited
 # on is on record.
+#
+# The test itself does one step again: a program that Wine could not start
+# because its new process ended before registering with the wineserver,
+# before any of the program's code ran (ERROR_INTERNAL_ERROR). The test
+# records it (QUORBEL_E2E_RETRIES, set here), and retries.log gets the line
+# with the test's name and, when the test passed, "passed after a program
+# was started again: TEST".
 #
 # Every run starts from the environment's known state (e2e-env.sh reset):
 # the registry keys that tests change as they were, the pointer parked.
@@ -88,8 +95,9 @@ fi
 readonly emulated
 
 heartbeat=$(mktemp "$state/heartbeat.XXXXXX")
-trap 'rm -f "$heartbeat"' EXIT
-export QUORBEL_E2E_HEARTBEAT=$heartbeat
+retried=$(mktemp "$state/retried.XXXXXX")
+trap 'rm -f "$heartbeat" "$retried"' EXIT
+export QUORBEL_E2E_HEARTBEAT=$heartbeat QUORBEL_E2E_RETRIES=$retried
 
 env_value() { sed -n "s/^export $1=//p" "$env_file" 2>/dev/null; }
 
@@ -175,6 +183,7 @@ readonly hung=124 emulator_stalled=125
 run_once() {
   bash "$here/e2e-env.sh" reset "$state" >&2 || return 1
   : >"$heartbeat"
+  : >"$retried"
   setsid "$@" &
   local child=$! quiet verdict
   ticks_seen=() ticks_since=() sample_ticks=() sample_at=()
@@ -213,15 +222,23 @@ status=$?
 if [ $status -eq $emulator_stalled ]; then
   echo "e2e-watch: $name stalled in the emulator (a 32-bit process missed its wake-up); the" \
     "stalled run does not count: the environment starts afresh and the test runs once more" >&2
-  echo "$(stamp) $name stalled in the emulator; run again" >>"$state/stalls.log"
+  echo "$(stamp) $name stalled in the emulator; run again" >>"$state/retries.log"
   bash "$here/e2e-env.sh" restart "$state" >&2 || exit 1
   run_once "$@"
   status=$?
   case $status in
-    0) echo "$(stamp) passed after an emulator stall: $name" >>"$state/stalls.log" ;;
-    "$emulator_stalled") echo "$(stamp) $name stalled in the emulator again: failed" >>"$state/stalls.log" ;;
-    *) echo "$(stamp) $name failed in its second run, after an emulator stall" >>"$state/stalls.log" ;;
+    0) echo "$(stamp) passed after an emulator stall: $name" >>"$state/retries.log" ;;
+    "$emulator_stalled") echo "$(stamp) $name stalled in the emulator again: failed" >>"$state/retries.log" ;;
+    *) echo "$(stamp) $name failed in its second run, after an emulator stall" >>"$state/retries.log" ;;
   esac
+fi
+# The steps of the counted run that the test did once more because Wine
+# failed them (Heartbeat.h, RecordRetry), with the test's outcome.
+if [ -s "$retried" ]; then
+  while IFS= read -r line; do
+    echo "$(stamp) $name: $line" >>"$state/retries.log"
+  done <"$retried"
+  [ $status -ne 0 ] || echo "$(stamp) passed after a program was started again: $name" >>"$state/retries.log"
 fi
 if [ $status -ne 0 ] && [ $status -ne $hung ] && [ $status -ne $emulator_stalled ]; then
   describe_processes >&2

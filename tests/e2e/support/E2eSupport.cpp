@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -118,22 +119,6 @@ std::wstring CommandLine(const std::filesystem::path& program,
   return line;
 }
 
-// The Unix path of a file a Windows program under Wine names by its DOS path.
-std::wstring UnixPathOfDosFile(const wchar_t* dosPath) {
-  using ToUnix = char*(CDECL*)(LPCWSTR);
-  const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-  if (!toUnix) return {};
-  char* unixPath = toUnix(dosPath);
-  if (!unixPath) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, nullptr, 0);
-  std::wstring path(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, path.data(), size);
-  path.resize(path.size() - 1);
-  HeapFree(GetProcessHeap(), 0, unixPath);
-  return path;
-}
-
 std::vector<DWORD> ProcessesNamed(const std::wstring& fileName) {
   std::vector<DWORD> ids;
   const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -231,6 +216,18 @@ LaunchedProcess::LaunchedProcess(const std::filesystem::path& program,
   if (!Started()) startError_ = "cannot start " + ToUtf8(commandLine) + ": " + startError_;
 }
 
+bool CreateWithOneRetry(const std::function<bool()>& create, const std::string& described) {
+  if (create()) return true;
+  if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
+  const std::string first = LastErrorText();
+  const bool created = create();
+  const DWORD error = GetLastError();
+  RecordRetry("Wine could not start " + described + " (" + first + "); started again" +
+              (created ? "" : ", in vain"));
+  SetLastError(error);
+  return created;
+}
+
 // Wine starts a Unix program without a handle to it, and its 32-bit build
 // was seen to answer, in PROCESS_INFORMATION, with values of other handles
 // of this process: closing them closed this process's registry key of the
@@ -247,8 +244,13 @@ void LaunchedProcess::Create(std::wstring commandLine, const EnvironmentVariable
   }
   std::wstring block = EnvironmentBlock(environment);
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput != nullptr,
-                      CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &info)) {
+  const auto create = [&] {
+    return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput != nullptr,
+                          CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup,
+                          &info) != FALSE;
+  };
+  const bool created = unixProgram ? create() : CreateWithOneRetry(create, ToUtf8(commandLine));
+  if (!created) {
     startError_ = LastErrorText();
     return;
   }

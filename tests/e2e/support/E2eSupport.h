@@ -63,6 +63,14 @@ struct LaunchOptions {
   HANDLE standardError = nullptr;
 };
 
+// Calls create, which starts a program with CreateProcessW, and calls it once
+// more when it fails with ERROR_INTERNAL_ERROR: Wine's answer when the new
+// process's Unix side ended before it registered with the wineserver, which
+// is before any code of the program ran. The second try is recorded for the
+// watch (RecordRetry), described naming the program. On failure the last
+// error is create's.
+bool CreateWithOneRetry(const std::function<bool()>& create, const std::string& described);
+
 // A running program; ended when the object goes away if it still runs then.
 //
 // Wine sets up a process's locale from the Unix environment it starts with,
